@@ -1,0 +1,56 @@
+-- What staging can do to any still drawing. Each takes the drawing, the field's value and the size.
+finishes = {}
+
+local function through(drawing, primitives) return '<g filter="' .. filter(primitives) .. '">' .. drawing .. "</g>" end
+local function flood(color, opacity, shape, result)
+  return svg('<feFlood flood-color="%s" flood-opacity="%s"/><feComposite in2="%s" operator="in" result="%s"/>', hex(color), opacity, shape, result)
+end
+local function merge(...)
+  local nodes = ""
+  for _, name in ipairs { ... } do nodes = nodes .. '<feMergeNode in="' .. name .. '"/>' end
+  return "<feMerge>" .. nodes .. "</feMerge>"
+end
+
+-- Turns every colour round the colour wheel by so many degrees.
+function finishes.hue(drawing, degrees) return through(drawing, svg('<feColorMatrix type="hueRotate" values="%s"/>', degrees)) end
+
+-- A colour for a silhouette, or {colour, share} for a wash.
+function finishes.tint(drawing, tint)
+  if type(tint) ~= "table" then return through(drawing, flood(tint, 1, "SourceAlpha", "wash")) end
+  return through(drawing, svg('<feFlood flood-color="%s" flood-opacity="%s"/><feComposite in2="SourceGraphic" operator="atop"/>', hex(tint[1]), tint[2]))
+end
+
+function finishes.soften(drawing, radius) return through(drawing, svg('<feGaussianBlur stdDeviation="%s"/>', radius)) end
+
+-- The hollow that the drawing would fill, with a ghost of it at the bottom. True, or the hollow's colour.
+function finishes.socket(drawing, color)
+  return through(drawing,
+    '<feMorphology in="SourceAlpha" operator="dilate" radius="2" result="hole"/><feOffset dy="1.6" result="lip"/>' ..
+    flood("#fff3d0", 0.55, "lip", "shine") .. flood(color == true and "#2b170e" or color, 1, "hole", "floor") ..
+    '<feColorMatrix in="SourceGraphic" values="1 0 0 0 0  0 1 0 0 0  0 0 1 0 0  0 0 0 .27 0" result="ghost"/>' ..
+    '<feOffset in="hole" dy="4"/><feGaussianBlur stdDeviation="2.5" result="sunk"/>' ..
+    '<feComposite in="hole" in2="sunk" operator="out" result="rim"/>' ..
+    flood("#000000", 0.7, "rim", "depth") .. merge("shine", "floor", "ghost", "depth"))
+end
+
+function finishes.outline(drawing, color)
+  return through(drawing, '<feMorphology in="SourceAlpha" operator="dilate" radius="1.5" result="wide"/>' ..
+    flood(color == true and "ink" or color, 1, "wide", "line") .. merge("line", "SourceGraphic"))
+end
+
+function finishes.glow(drawing, color, w, h)
+  return through(drawing, svg('<feGaussianBlur in="SourceAlpha" stdDeviation="%s" result="soft"/>', min(9, min(w, h) / 8)) ..
+    flood(color == true and "flame" or color, 1, "soft", "aura") .. merge("aura", "SourceGraphic"))
+end
+
+-- A shadow on what is just behind. True, or how far it stands off.
+function finishes.shadow(drawing, depth, w, h)
+  depth = depth == true and min(4, min(w, h) / 16) or depth
+  return through(drawing, svg('<feGaussianBlur in="SourceAlpha" stdDeviation="%s"/><feOffset dx="%s" dy="%s" result="soft"/>',
+    depth * 0.8, depth * 0.3, depth) .. flood("#140608", 0.48, "soft", "cast") .. merge("cast", "SourceGraphic"))
+end
+
+-- The contact shadow of something that stands.
+function finishes.ground(drawing, _, w, h)
+  return oval(0, h * 0.47, w * 0.62, min(16, w * 0.13), radial({ 0, "#140608", 0.5 }, { 0.55, "#140608", 0.3 }, { 1, "#140608", 0 })) .. drawing
+end

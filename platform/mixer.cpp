@@ -1,0 +1,100 @@
+#include "platform/mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+
+#include "platform/sdl.h"
+
+namespace platform {
+
+using namespace stage;
+
+namespace {
+
+// The cook's format, so that nothing needs converting when a sound starts.
+constexpr int kRate = 32000;
+constexpr double kBytesPerMs = kRate * sizeof(Sint16) / 1000.0;
+constexpr int kVoices = 16;
+// The mixer cannot amplify, so volume 2 is its full level.
+constexpr float kLevelPerVolume = MIX_MAX_VOLUME / 2.f;
+
+class Mixer : public Audio {
+public:
+    Mixer() { Mix_AllocateChannels(kVoices); }
+    ~Mixer() override {
+        Mixer::stopAll();
+        Mix_CloseAudio();
+    }
+
+    Channel play(const AssetPtr& sound, Playback playback) override {
+        int slot = 0;
+        while (slot < kVoices && Mix_Playing(slot)) ++slot;
+        if (!sound || slot == kVoices) return 0;
+        Voice& voice = voices_[slot];
+        voice = {++lastChannel_, Chunk(Mix_LoadWAV_RW(streamOf(*sound), 1)),
+                 SDL_GetTicks64() - playback.offsetMs};
+        if (!voice.chunk || voice.chunk->alen == 0) return 0;
+
+        // The offset is had by turning the samples round, so that a loop still joins.
+        Mix_Chunk& chunk = *voice.chunk;
+        voice.lengthMs = chunk.alen / kBytesPerMs;
+        const Uint32 skipped =
+            std::min(chunk.alen, static_cast<Uint32>(playback.offsetMs * kBytesPerMs)) & ~1u;
+        std::rotate(chunk.abuf, chunk.abuf + skipped, chunk.abuf + chunk.alen);
+        if (playback.loops <= 1) chunk.alen -= skipped;
+
+        setVolume(voice.channel, playback.volume);
+        Mix_PlayChannel(slot, &chunk, std::max(0, playback.loops - 1));
+        return voice.channel;
+    }
+
+    void setVolume(Channel channel, float volume) override {
+        if (const auto slot = slotOf(channel)) Mix_Volume(*slot, static_cast<int>(volume * kLevelPerVolume));
+    }
+
+    std::optional<double> position(Channel channel) const override {
+        const auto slot = slotOf(channel);
+        if (!slot || !Mix_Playing(*slot)) return std::nullopt;
+        return std::fmod(SDL_GetTicks64() - voices_[*slot].startedAt, voices_[*slot].lengthMs);
+    }
+
+    void stop(Channel channel) override {
+        // Freeing a chunk halts it.
+        if (const auto slot = slotOf(channel)) voices_[*slot] = {};
+    }
+
+    void stopAll() override {
+        for (Voice& voice : voices_) voice = {};
+    }
+
+private:
+    using Chunk = std::unique_ptr<Mix_Chunk, Freeing<Mix_FreeChunk>>;
+    struct Voice {
+        Channel channel = 0;
+        Chunk chunk;
+        double startedAt = 0, lengthMs = 0;
+    };
+
+    std::optional<int> slotOf(Channel channel) const {
+        for (int slot = 0; channel != 0 && slot < kVoices; ++slot) {
+            if (voices_[slot].channel == channel) return slot;
+        }
+        return std::nullopt;
+    }
+
+    std::array<Voice, kVoices> voices_;
+    Channel lastChannel_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) {
+        return std::make_unique<Mixer>();
+    }
+    return std::make_unique<SilentAudio>();
+}
+
+}  // namespace platform

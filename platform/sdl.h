@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "stage/symbol.h"
+
+namespace platform {
+
+template <auto Free>
+struct Freeing {
+    void operator()(auto* pointer) const { Free(pointer); }
+};
+
+using Surface = std::unique_ptr<SDL_Surface, Freeing<SDL_FreeSurface>>;
+using Texture = std::unique_ptr<SDL_Texture, Freeing<SDL_DestroyTexture>>;
+using SdlRenderer = std::unique_ptr<SDL_Renderer, Freeing<SDL_DestroyRenderer>>;
+
+struct SdlError : std::runtime_error {
+    explicit SdlError(const std::string& what) : runtime_error(what + ": " + SDL_GetError()) {}
+};
+
+/// A stream over an asset, for SDL's loaders to read and close.
+inline SDL_RWops* streamOf(const stage::Asset& asset) {
+    return SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size()));
+}
+
+}  // namespace platform

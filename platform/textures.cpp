@@ -1,0 +1,120 @@
+#include "platform/textures.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <future>
+
+namespace platform {
+
+using namespace stage;
+
+namespace {
+
+constexpr size_t kBudget = 36 << 20;
+constexpr size_t kWorthAThread = 6 << 10;  // Encoded bytes.
+
+SDL_Color sdlColor(Color color) {
+    return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
+}
+
+// Converted here, off the main thread, to the layout that renderers take as it is.
+Surface decode(const Asset& image) {
+    const Surface decoded(IMG_Load_RW(streamOf(image), 1));
+    if (!decoded) {
+        fmt::print(stderr, "cannot decode the picture {}: {}\n", image.name, IMG_GetError());
+        return nullptr;
+    }
+    return Surface(SDL_ConvertSurfaceFormat(
+        decoded.get(), decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
+}
+
+Surface write(const TextStyle& style, const std::string& text) {
+    const int height = static_cast<int>(style.size * Textures::kTextScale);
+    const std::unique_ptr<TTF_Font, Freeing<TTF_CloseFont>> font(
+        TTF_OpenFontRW(streamOf(*style.font), 1, height));
+    if (!font) return nullptr;
+    Surface letters(TTF_RenderUTF8_Blended(font.get(), text.c_str(), sdlColor(style.color)));
+    if (!letters || !style.outline) return letters;
+
+    const int border = std::max(2, height / 11);
+    TTF_SetFontOutline(font.get(), border);
+    Surface outlined(TTF_RenderUTF8_Blended(font.get(), text.c_str(), sdlColor(*style.outline)));
+    SDL_Rect inset{border, border, 0, 0};
+    if (outlined) SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inset);
+    return outlined;
+}
+
+void whiten(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = static_cast<Uint32*>(surface.pixels) + y * (surface.pitch / 4);
+        for (int x = 0; x < surface.w; ++x) row[x] |= 0x00ffffff;
+    }
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_WEBP);
+    if (TTF_Init() != 0) throw SdlError("cannot start the text renderer");
+}
+
+Textures::~Textures() {
+    TTF_Quit();
+}
+
+Textures::Key Textures::keyOf(const Sprite& sprite, bool silhouette) {
+    if (sprite.image) return {sprite.image.get(), silhouette, {}};
+    const TextStyle& style = *sprite.style;
+    return {style.font.get(), silhouette,
+            fmt::format("{} {} {} {}", style.size, style.color, style.outline.value_or(1), sprite.text)};
+}
+
+void Textures::prepare(const DrawList& list) {
+    // First, since a new asset may have the address of a dead one.
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    ++uses_;
+
+    std::vector<std::pair<Entry*, std::future<Surface>>> underWay;
+    for (const Sprite& sprite : list) {
+        for (const bool silhouette : {false, true}) {
+            if (silhouette && !sprite.glow) continue;
+            const auto [place, isNew] = entries_.try_emplace(keyOf(sprite, silhouette));
+            place->second.lastUse = uses_;
+            if (!isNew) continue;
+            place->second.source = sprite.image ? sprite.image : sprite.style->font;
+            const bool large = sprite.image && sprite.image->bytes.size() > kWorthAThread;
+            underWay.emplace_back(
+                &place->second,
+                std::async(large ? std::launch::async : std::launch::deferred, [&sprite, silhouette] {
+                    Surface surface =
+                        sprite.image ? decode(*sprite.image) : write(*sprite.style, sprite.text);
+                    if (surface && silhouette) whiten(*surface);
+                    return surface;
+                }));
+        }
+    }
+    // Front to back: the small ones are done here while the backdrop is still being decoded.
+    for (auto job = underWay.rbegin(); job != underWay.rend(); ++job) {
+        const Surface surface = job->second.get();
+        if (!surface) continue;
+        job->first->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        job->first->bytes = static_cast<size_t>(surface->pitch) * surface->h;
+    }
+    if (!underWay.empty()) trim();
+}
+
+void Textures::trim() {
+    size_t total = 0;
+    for (const auto& [key, entry] : entries_) total += entry.bytes;
+    while (total > kBudget) {
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest->second.lastUse == uses_) return;
+        total -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+}
+
+}  // namespace platform

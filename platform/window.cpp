@@ -1,0 +1,90 @@
+#include "platform/window.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+
+#include "platform/input.h"
+
+namespace platform {
+
+using namespace stage;
+
+namespace {
+
+constexpr int kWidth = 1200, kHeight = 720;
+constexpr double kLongestSleepMs = 60000;
+constexpr double kShortestFrameMs = 8;  // For displays that do not pace us.
+constexpr double kLongestLagMs = 100;   // After a hitch, animations go on from where they were.
+
+double clockMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+SDL_Window* openWindow(const std::string& title) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw SdlError("cannot open a window");
+    return window;
+}
+
+SdlRenderer openRenderer(SDL_Window* window) {
+    SdlRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) throw SdlError("cannot draw in the window");
+    return renderer;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
+    // Without a display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display");
+    }
+}
+
+Window::Window(const std::string& title, const std::filesystem::path& icon)
+    : window_(openWindow(title)),
+      renderer_(openRenderer(window_.get())),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
+}
+
+Vec2 Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+void Window::run(Stage& stage, Application& application) {
+    Input input(stage, application);
+    double last = clockMs();
+    while (!application.exitRequested) {
+        if (stage.takeChange()) renderer_.draw(drawList(stage));
+        SDL_Cursor* cursor = hand_ && stage.pointer().overHandler() ? hand_.get() : SDL_GetDefaultCursor();
+        if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
+
+        const double untilIdle = input.watchIdleness();
+        const double rest =
+            std::clamp(std::min(stage.idleTime(), untilIdle), kShortestFrameMs, kLongestSleepMs);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(0.0, last + rest - clockMs()))));
+
+        const double now = clockMs();
+        stage.advance(std::min(now - last, rest + kLongestLagMs));
+        last = now;
+        for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event, size());
+    }
+}
+
+std::filesystem::path programFolder() {
+    const std::unique_ptr<char, Freeing<SDL_free>> folder(SDL_GetBasePath());
+    return folder ? folder.get() : ".";
+}
+
+}  // namespace platform

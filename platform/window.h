@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/renderer.h"
+#include "stage/application.h"
+
+namespace platform {
+
+/// The game's window, and the loop that runs a stage in it.
+class Window {
+public:
+    /// Throws SdlError if there is no display.
+    Window(const std::string& title, const std::filesystem::path& icon);
+
+    /// Returns when the application asks to exit or the window is closed. Draws only what changed, and
+    /// sleeps while nothing moves.
+    void run(stage::Stage& stage, stage::Application& application);
+
+private:
+    struct Video {
+        Video();
+        ~Video() { SDL_Quit(); }
+    };
+    using Cursor = std::unique_ptr<SDL_Cursor, Freeing<SDL_FreeCursor>>;
+
+    stage::Vec2 size() const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, Freeing<SDL_DestroyWindow>> window_;
+    Renderer renderer_;
+    Cursor hand_;
+};
+
+/// The folder that the running program lies in.
+std::filesystem::path programFolder();
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stage/easing.h"
+#include "stage/geometry.h"
+
+namespace stage {
+
+/// A file inside a content file, still encoded: a picture, a sound or a font.
+struct Asset {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+using AssetPtr = std::shared_ptr<const Asset>;
+
+struct Picture {
+    AssetPtr image;
+    Rect drawn;  ///< Where the image goes, shadows and glows included.
+    Rect solid;  ///< The part of it that counts for hits and overlaps.
+};
+
+/// 0xRRGGBB.
+using Color = std::uint32_t;
+
+/// A text field's look. The text is centred on the clip's origin.
+struct TextStyle {
+    AssetPtr font;
+    float size = 16;
+    Color color = 0xffffff;
+    std::optional<Color> outline;
+    std::string initial;
+};
+
+struct FrameRange {
+    int first = 1, last = std::numeric_limits<int>::max();
+
+    bool contains(int frame) const { return frame >= first && frame <= last; }
+    bool overlaps(FrameRange o) const { return first <= o.last && o.first <= last; }
+};
+
+/// A pose at a frame, and the curve by which it is reached from the key before.
+struct Key {
+    int frame = 1;
+    Pose pose;
+    Ease ease = Ease::InOut;
+};
+
+/// What the staging says about a clip. Clips are made from symbols and never change them.
+///
+/// A symbol of one frame has no timeline of its own: the `on` and `keys` of its children follow the
+/// nearest timeline around it.
+struct Symbol {
+    std::string name;
+    std::string role;    ///< In a wall copy that goes by another name: its name in the close-up.
+    std::string copyOf;  ///< For the group that holds a wall copy: the close-up's label.
+    std::string source;  ///< "file:line" of its staging.
+
+    Pose pose;
+    FrameRange on;  ///< The frames on which it exists.
+    std::vector<Key> keys;
+    Vec2 pivot;  ///< What `keys` turn and scale around.
+
+    int frames = 1;
+    std::map<std::string, int, std::less<>> labels;
+    std::vector<int> stops;
+    bool plays = false;  ///< Starts by itself, where other clips wait on frame 1.
+    bool wraps = false;  ///< Frame 1 follows the last frame.
+
+    bool hidden = false;
+    bool button = false;              ///< Looks pressed while it is.
+    bool ghost = false;               ///< Light, snow and the like: no hits, no bounds.
+    std::optional<FrameRange> cover;  ///< On these frames it takes taps without a handler.
+    std::optional<Rect> area;         ///< Stands in for its pictures in hits and overlaps.
+    std::optional<Rect> mask;
+
+    std::optional<Picture> picture;
+    std::optional<TextStyle> text;
+    std::vector<std::shared_ptr<const Symbol>> children;  ///< Back to front.
+
+    bool answersTo(std::string_view wanted) const {
+        return name == wanted || (!role.empty() && role == wanted);
+    }
+    /// The offset that `keys` give at a frame, whole or not.
+    Pose keyedPose(float frame) const;
+};
+using SymbolPtr = std::shared_ptr<const Symbol>;
+
+}  // namespace stage
