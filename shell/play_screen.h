@@ -1,0 +1,32 @@
+#pragma once
+
+#include "stage/scheduler.h"
+
+namespace shell {
+
+class Main;
+enum class Screen;
+
+/// The screen "game": loads the chosen level, watches its label, and takes it away again.
+class PlayScreen {
+public:
+    explicit PlayScreen(Main& main) : main_(main) {}
+
+    void enter();
+    /// Every way out of "game" goes through here.
+    void leaveFor(Screen next);
+
+private:
+    void load();
+    void errorHandler(std::string_view reason);
+    void checkLastFrame();
+    void unloadLevel();
+    void emptyHolder();
+    void leveCompleteAction();
+
+    Main& main_;
+    stage::TaskId loader_ = 0, watch_ = 0;
+    stage::Clip* level_ = nullptr;  ///< The level's outermost timeline, once it is attached.
+};
+
+}  // namespace shell

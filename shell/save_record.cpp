@@ -1,0 +1,112 @@
+#include "shell/save_record.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+namespace {
+
+using Value = stage::Store::Value;
+
+constexpr int kLargestNumber = 999'999'999;
+
+std::optional<int> wholeNumber(const Value& value, int least, int most) {
+    const double* number = std::get_if<double>(&value);
+    if (!number || *number != std::floor(*number) || *number < least || *number > most) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+void take(const Value& value, int& field, int most = kLargestNumber) {
+    field = wholeNumber(value, 0, most).value_or(field);
+}
+void take(const Value& value, SaveRecord::Day& field) {
+    field = wholeNumber(value, 1, 31);
+}
+void take(const Value& value, bool& field) {
+    if (const bool* flag = std::get_if<bool>(&value)) field = *flag;
+}
+
+Value stored(int field) {
+    return static_cast<double>(field);
+}
+Value stored(SaveRecord::Day field) {
+    return field ? stored(*field) : Value{};
+}
+Value stored(bool field) {
+    return field;
+}
+
+}  // namespace
+
+void SaveRecord::visitBalance(auto visit) {
+    visit("Index", Index);
+    visit("mycoinvar", mycoinvar, 1);
+    visit("coinPoint", coinPoint);
+}
+
+void SaveRecord::visitFlags(auto visit) {
+    visit("giftDay", giftDay);
+    visit("lastFbShare", lastFbShare);
+    visit("lastFbInvite", lastFbInvite);
+    visit("lastTwShare", lastTwShare);
+    visit("lastcommanShare", lastcommanShare);
+    for (int level = 1; level <= kLevels; ++level) {
+        visit(fmt::format("Walkthrough_{}", level), Walkthrough[level]);
+        visit(fmt::format("levelCompletedPoints_{}", level), levelCompletedPoints[level]);
+        visit(fmt::format("levelopen_{}", level), levelopen[level]);
+    }
+    visit("isFacebookAvaiable", isFacebookAvaiable);
+    visit("isFacebookAvaiable1", isFacebookAvaiable1);
+    visit("isTwitterAvaiable", isTwitterAvaiable);
+    visit("commanShare", commanShare);
+    visit("alllevelCompleted", alllevelCompleted);
+}
+
+SaveRecord::SaveRecord(stage::Store& store) : store_(store), values_(store.read()) {
+    const auto load = [this](const std::string& key, auto& field, auto... most) {
+        if (const auto found = values_.find(key); found != values_.end()) take(found->second, field, most...);
+    };
+    visitBalance(load);
+    visitFlags(load);
+}
+
+void SaveRecord::storeobject() {
+    visitBalance([this](const std::string& key, auto field, auto...) { values_[key] = stored(field); });
+    writeOut();
+}
+
+void SaveRecord::storeobject1() {
+    visitFlags([this](const std::string& key, auto field) { values_[key] = stored(field); });
+    writeOut();
+}
+
+void SaveRecord::together(const std::function<void()>& event) {
+    ++openEvents_;
+    event();
+    --openEvents_;
+    writeOut();
+}
+
+void SaveRecord::writeOut() {
+    if (openEvents_ == 0) store_.write(values_);
+}
+
+void SaveRecord::checkshare(int today) {
+    if (lastFbShare != today) isFacebookAvaiable = false;
+    if (lastFbInvite != today) isFacebookAvaiable1 = false;
+    if (lastTwShare != today) isTwitterAvaiable = false;
+    if (lastcommanShare != today) commanShare = false;
+    storeobject1();
+}
+
+void SaveRecord::earn(int coins) {
+    coinPoint = std::min(coinPoint + coins, kLargestNumber);
+}
+
+bool SaveRecord::allLevelsOpen() const {
+    return std::all_of(levelopen.begin() + 1, levelopen.end(), std::identity{});
+}
+
+}  // namespace shell

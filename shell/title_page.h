@@ -1,0 +1,9 @@
+#pragma once
+
+namespace shell {
+
+class Main;
+
+void enterTitlePage(Main& main);
+
+}  // namespace shell
