@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -33,6 +34,8 @@ public:
             if (written > 0) bytes.remove_prefix(written);
         }
     }
+    /// Keeps a second copy of the game out until this is closed, where the file system can.
+    void lock() const { ::flock(number_, LOCK_EX); }
     void sync() const { check(::fsync(number_) == 0); }
 
 private:
@@ -42,7 +45,9 @@ private:
 // The new text is on the disk before it takes the old one's name, and the name is before this returns.
 void replaceFile(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());
-    const fs::path draft = fmt::format("{}.{}.new", file.string(), ::getpid());
+    const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    folder.lock();
+    const fs::path draft = file.string() + ".new";
     try {
         const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
         out.write(text);
@@ -52,7 +57,7 @@ void replaceFile(const fs::path& file, std::string_view text) {
         ::unlink(draft.c_str());
         throw;
     }
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    folder.sync();
 }
 
 stage::Store::Values parse(const fs::path& file) {

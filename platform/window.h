@@ -16,6 +16,7 @@ public:
     /// Returns when the application asks to exit or the window is closed. Draws only what changed, and
     /// sleeps while nothing moves.
     void run(stage::Stage& stage, stage::Application& application);
+    Renderer& renderer() { return renderer_; }
 
 private:
     struct Video {

@@ -127,23 +127,23 @@ void LevelSelect::continuefun(int level) {
 
     SaveRecord& record = main_.record;
     main_.lev = level;
+    if (!record.levelopen[level]) buy(level);
+    if (record.levelopen[level]) {
+        onTouchUp();
+        main_.show(Screen::Game);
+    }
+    record.storeobject();
+}
+
+void LevelSelect::buy(int level) {
+    SaveRecord& record = main_.record;
+    if (record.coinPoint < checkCoinsOpen[level]) return main_.earnCoins.purchaseEarn();
+    if (!main_.host.folder.hasLevel(level)) return button(level)["unavailable"].pop();
     record.together([&] {
-        if (record.levelopen[level]) {
-            // Nothing to pay.
-        } else if (record.coinPoint < checkCoinsOpen[level]) {
-            main_.earnCoins.purchaseEarn();
-        } else if (main_.host.folder.hasLevel(level)) {
-            earnBalance();
-            record.levelopen[level] = true;
-            record.storeobject1();
-        } else {
-            button(level)["unavailable"].pop();
-        }
-        record.storeobject();
+        earnBalance();
+        record.levelopen[level] = true;
+        record.storeobject1();
     });
-    if (!record.levelopen[level]) return;
-    onTouchUp();
-    main_.show(Screen::Game);
 }
 
 void LevelSelect::earnBalance() {

@@ -33,6 +33,8 @@ private:
     void onTouchUp();
 
     void continuefun(int level);
+    void buy(int level);
+    /// Pays for level `lev`.
     void earnBalance();
 
     Main& main_;

@@ -5,17 +5,21 @@ function stroke(d, color, width, opacity) return path(d, "none", edge(color, wid
 
 -- Snow lying along a ledge from x to x + w, and hanging over its edge.
 function snowOnLedge(x, y, w, depth, seed)
-  local humps = max(2, floor(w / (depth * 3.4)))
-  local step, d = w / humps, svg("M%s %s", x, y)
-  for i = 1, humps do
-    local rise = depth * (0.75 + noise(i, seed) * 0.5)
-    d = d .. svg("C%s %s %s %s %s %s", x + (i - (i == 1 and 1 or 0.7)) * step, y - rise, x + (i - (i == humps and 0 or 0.3)) * step,
-      y - rise, x + i * step, y - (i == humps and 0 or depth * 0.55))
+  local function wave(from, to, length, height)
+    local count, d = max(2, floor(w / length + 0.5)), ""
+    local step = (to - from) / count
+    for i = 1, count do
+      local at = from + i * step
+      d = d .. svg("S%s %s %s %s", at - step * 0.45, y + height(i), at, y + height(i))
+    end
+    return d
   end
-  for i = humps, 1, -1 do
-    local drop = depth * (0.4 + noise(i, seed + 1) * 0.75)
-    d = d .. svg("C%s %s %s %s %s %s", x + (i - 0.2) * step, y + drop, x + (i - 0.7) * step, y + drop, x + (i - 1) * step, y + depth * 0.12)
-  end
+  local left, right = x + depth * 0.5, x + w - depth * 0.5
+  local function crest(i) return -depth * (0.5 + noise(i, seed) * 0.45) end
+  local function drip(i) return depth * (i % 2 == 0 and 0.15 or 0.4 + noise(i, seed + 1) * 0.6) end
+  local d = svg("M%s %sQ%s %s %s %s", x, y, x, y - depth * 0.6, left, y - depth * 0.6) .. wave(left, right, depth * 4, crest) ..
+    svg("C%s %s %s %s %s %s", x + w + 1, y - depth * 0.5, x + w + 1, y + depth * 0.4, right, y + depth * 0.4) ..
+    wave(right, left, depth * 1.7, drip) .. svg("Q%s %s %s %s", x, y + depth * 0.4, x, y)
   return path(d .. "z", "#140608", svg('opacity=".25" transform="translate(0 %s)"', depth * 0.2)) ..
     path(d .. "z", down("white", { 0.55, "snow" }, "#b4c8ee"))
 end

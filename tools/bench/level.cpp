@@ -1,0 +1,145 @@
+// Measures one level in a real window. It prints: milliseconds from its button to its first wall, those of
+// its slowest scene change, that scene, the peak of memory in KiB, and the KiB gained over 100 entries.
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/game.h"
+#include "platform/mixer.h"
+#include "platform/window.h"
+#include "room/room_clip.h"
+#include "tools/playtest/driver.h"
+
+namespace {
+
+using namespace stage;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmEntries = 5, kEntries = 100, kPlayings = 3;
+constexpr double kTurnMs = 8;  // The window's shortest rest between two turns of its loop.
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    long size = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) continue;
+    status >> size;
+    return size;
+}
+
+long heapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) >> 10);
+}
+
+// From the release of the level's button to its first wall on the screen.
+double enter(app::Game& game, int level, platform::Renderer& renderer) {
+    Stage& stage = game.stage();
+    game.shell().show(shell::Screen::LevelSelect);
+    Clip& strip = game.shell().clip["dragger.dragger"];
+    const Clip& button = strip[fmt::format("S{}", level)];
+    strip.setPosition({350 - button.position().x, 0});
+    stage.pointer().press(button.bounds().centre());
+    renderer.draw(drawList(stage));
+
+    const auto start = Clock::now();
+    stage.pointer().release(stage.pointer().position());
+    while (true) {
+        const auto turn = Clock::now();
+        if (stage.takeChange()) renderer.draw(drawList(stage));
+        if (game.room() && !game.shell().clip["mc2"].visible()) return millisecondsSince(start);
+        if (millisecondsSince(start) > 20000) throw std::runtime_error("the level does not load");
+        SDL_Delay(static_cast<Uint32>(std::max(0.0, kTurnMs - millisecondsSince(turn))));
+        stage.advance(std::max(kTurnMs, millisecondsSince(turn)));
+    }
+}
+
+struct Change {
+    double milliseconds;
+    std::string scene;
+};
+
+// Rules, draw list and decoding for each scene change of the walkthrough.
+std::vector<Change> sceneChanges(const std::filesystem::path& content, int level,
+                                 platform::Renderer& renderer) {
+    playtest::Driver driver(content, "");
+    std::vector<Change> changes;
+    std::string scene;
+    auto mark = Clock::now();
+    driver.hand().beforeGesture = [&](const playtest::Gesture&) { mark = Clock::now(); };
+    driver.hand().afterFrame = [&] {
+        if (const room::RoomClip* room = driver.game().room()) {
+            const DrawList list = drawList(driver.game().stage());
+            renderer.prepare(list);
+            if (room->sceneLabel() != scene) {
+                if (!scene.empty()) changes.push_back({millisecondsSince(mark), room->sceneLabel()});
+                scene = room->sceneLabel();
+                renderer.draw(list);
+            }
+        }
+        mark = Clock::now();
+    };
+    std::ifstream script(fmt::format("levels/level{}/walkthrough.play", level));
+    for (std::string line; std::getline(script, line);) driver.run(line);
+    if (changes.empty()) throw std::runtime_error("the walkthrough changes no scene");
+    return changes;
+}
+
+// Each change counts with its best playing, which leaves out what other programs cost it.
+Change slowestChange(const std::filesystem::path& content, int level, platform::Renderer& renderer) {
+    std::vector<Change> best = sceneChanges(content, level, renderer);
+    for (int playing = 1; playing < kPlayings; ++playing) {
+        const std::vector<Change> again = sceneChanges(content, level, renderer);
+        for (size_t i = 0; i < best.size(); ++i) {
+            best[i].milliseconds = std::min(best[i].milliseconds, again.at(i).milliseconds);
+        }
+    }
+    return std::ranges::max(best, {}, &Change::milliseconds);
+}
+
+void measure(int level) {
+    const auto content = platform::programFolder() / "content";
+    const shell::ContentFolder folder(content);
+    platform::Window window("bench", folder.icon());
+    const auto audio = platform::openAudio();
+    MemoryStore store;
+    store.write({{fmt::format("levelopen_{}", level), true}});
+    platform::PretendDesktop desktop;
+
+    std::vector<double> entries;
+    entries.reserve(kWarmEntries + kEntries);
+    long growth = 0;
+    {
+        app::Game game({folder, *audio, store, desktop, 1, 15}, Content::load(folder.shell()));
+        for (int entry = 1; entry <= kWarmEntries + kEntries; ++entry) {
+            entries.push_back(enter(game, level, window.renderer()));
+            game.shell().playScreen.leaveFor(shell::Screen::LevelSelect);
+            game.stage().advance(kFrameMs);
+            window.renderer().draw(drawList(game.stage()));
+            if (entry == kWarmEntries) growth = -heapKiB();
+        }
+        growth += heapKiB();
+    }
+    std::ranges::sort(entries);
+    const Change slowest = slowestChange(content, level, window.renderer());
+    fmt::print("{:.0f} {:.1f} {} {} {}\n", entries[entries.size() / 2], slowest.milliseconds, slowest.scene,
+               peakKiB(), growth);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 2) throw std::runtime_error("usage: bench-level NUMBER");
+    std::clog.rdbuf(nullptr);
+    measure(std::stoi(argv[1]));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
