@@ -51,6 +51,6 @@ function finishes.shadow(drawing, depth, w, h)
 end
 
 -- The contact shadow of something that stands.
-function finishes.ground(drawing, _, w, h)
-  return oval(0, h * 0.47, w * 0.62, min(16, w * 0.13), radial({ 0, "#140608", 0.5 }, { 0.55, "#140608", 0.3 }, { 1, "#140608", 0 })) .. drawing
+function finishes.ground(drawing, base, w)
+  return oval(0, base - 2, w * 0.62, min(16, w * 0.13), radial({ 0, "#140608", 0.5 }, { 0.55, "#140608", 0.3 }, { 1, "#140608", 0 })) .. drawing
 end

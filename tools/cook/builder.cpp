@@ -192,12 +192,19 @@ Node Builder::make(Fields fields, Setting setting) {
         if (const json value = fields.take(name); !value.is_null() && value != false)
             finishes.push_back({name, value});
     }
-    if (fields.take("ground", foot && !isCopy && motions.empty())) finishes.push_back({"ground", true});
+    const bool grounded = fields.take("ground", foot && !isCopy && motions.empty());
 
     Body body = isCopy ? takeCopy(fields, setting, foot.has_value()) : takeBody(fields, setting, finishes);
     fields.expectNoMore();
     if (foot) pose.position.y -= body.base * pose.scale.y;
     for (const json& motion : motions) animate(body, motion, setting.frames);
+    if (grounded) {
+        const Node shadow{
+            .where = node.where,
+            .svg = script_.call("finish", {"", "ground", body.base, {body.size.x, body.size.y}}),
+            .extent = Rect::around({}, body.size)};
+        body.nodes.insert(body.nodes.begin(), shadow);
+    }
 
     if (node.traits.empty() && node.sharpness == 1 && !body.nodes.empty() && allDrawings(body.nodes)) {
         const Node whole = joined(body.nodes);

@@ -129,7 +129,10 @@ const json* Builder::prefabNamed(const json& art) const {
 
 // The part's fields fill the prefab's parameters, and replace its other fields.
 json Builder::applyPrefab(json part, json prefab, Setting& setting) {
-    json variables = prefab.contains("params") ? evaluated(prefab["params"], setting.scope) : json::object();
+    json variables = prefab.value("params", json::object());
+    for (auto& [key, value] : variables.items()) {
+        if (!part.contains(key)) value = evaluated(value, setting.scope);
+    }
     for (const char* key : {"params", "slot", "lens", kWhere}) prefab.erase(key);
     part.erase("art");
     for (auto& [key, value] : part.items())

@@ -1,0 +1,50 @@
+#include "room/clips/families.h"
+
+namespace room {
+
+void InputLockAnimation::addTo(Scene& scene) const {
+    timing.apply(scene, clip, {});
+}
+
+void ItemHolder::addTo(Scene& scene) const {
+    timing.apply(scene, clip, also + Effects{items.offer()});
+}
+
+void FlagSetter::addTo(Scene& scene) const {
+    timing.apply(scene, clip, {set(flag)});
+}
+
+void RevealAnimation::addTo(Scene& scene) const {
+    timing.apply(scene, clip, reveals);
+}
+
+void ChainAnimation::addTo(Scene& scene) const {
+    const Effects startNext{play(next, nextFrom)};
+    timing.apply(scene, clip, playAt ? Effects{} : startNext);
+    if (playAt) scene.onFrame(clip, playAt, startNext);
+}
+
+void SceneLink::addTo(Scene& from) const {
+    timing.apply(from, clip, also + Effects{goTo(scene)});
+}
+
+void GateClip::addTo(Scene& scene) const {
+    const auto arm = [hotspot = hotspot, tap = tap](const Context& context) {
+        if (stage::Clip* way = context.find(hotspot))
+            way->on(stage::Event::Tap, [tap, context] { run(tap, context); });
+    };
+    timing.apply(scene, clip, also + Effects{Effect::onRoom(arm, {{hotspot}})});
+    scene.mention(mentionsOf(tap));
+}
+
+void HintAnimation::addTo(Scene& scene) const {
+    // Started as it is made, not by frame 1, which it comes back to.
+    const Effect start = when(!silencedBy, {play(itself, 1)});
+    scene.onMade(clip, start).onFrame(clip, lastFrame, {send(itself, 1)});
+}
+
+void ExitAnimation::addTo(Scene& scene) const {
+    timing.apply(scene, clip, stopsSounds ? Effects{endLevel(), stopAllSounds()} : Effects{endLevel()});
+}
+
+}  // namespace room

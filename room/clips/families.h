@@ -1,0 +1,97 @@
+#pragma once
+
+// The clip families: animations that wait on frame 1 until a rule plays them, and do their work on their
+// end frame. The rebuild sends a finished one to that frame, which does the work again. For a second
+// stage, add the clip twice; for an action on some other frame, use Scene::onFrame.
+
+#include "room/clips/timing.h"
+#include "room/hotspot.h"
+#include "room/item.h"
+
+namespace room {
+
+/// Must not be interrupted, and does nothing else.
+struct InputLockAnimation {
+    Path clip;
+    Timing timing;
+
+    void addTo(Scene& scene) const;
+};
+
+/// Offers the items inside it. The staging must keep them out of sight until then.
+struct ItemHolder {
+    Path clip;
+    Timing timing;
+    Items items;
+    Effects also;
+
+    void addTo(Scene& scene) const;
+};
+
+struct FlagSetter {
+    Path clip;
+    Timing timing;
+    Flag flag;
+
+    void addTo(Scene& scene) const;
+};
+
+/// Opens, shows or hides other clips.
+struct RevealAnimation {
+    Path clip;
+    Timing timing;
+    Effects reveals;
+
+    void addTo(Scene& scene) const;
+};
+
+/// Plays the next link.
+struct ChainAnimation {
+    Path clip;
+    Timing timing;
+    Path next;
+    int playAt = 0;  ///< If it starts the next link before its own end.
+    int nextFrom = 2;
+
+    void addTo(Scene& scene) const;
+};
+
+/// Moves the room: a moving animation, or a transition between walls.
+struct SceneLink {
+    Path clip;
+    Timing timing;
+    Path scene;
+    Effects also;
+
+    void addTo(Scene& from) const;
+};
+
+/// A scene link that waits for a tap: the hotspot inside it leads on once the gate is open.
+struct GateClip {
+    Path clip;
+    Timing timing;
+    Path hotspot;
+    Effects tap;  ///< Usually one goTo().
+    Effects also;
+
+    void addTo(Scene& scene) const;
+};
+
+/// Plays through once on each entry, until its puzzle is solved.
+struct HintAnimation {
+    Path clip;
+    int lastFrame;
+    Flag silencedBy;
+
+    void addTo(Scene& scene) const;
+};
+
+struct ExitAnimation {
+    Path clip;
+    Timing timing;
+    bool stopsSounds = true;
+
+    void addTo(Scene& scene) const;
+};
+
+}  // namespace room

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "room/scene.h"
+
+namespace room {
+
+/// Pieces that a tap turns one face on. It opens on the tap that leaves each on its target.
+struct WheelLock {
+    Path pieces;  ///< The prefix: "aol" for `aol1`, `aol2`, ...
+    Path door;    ///< The door form: the pieces lie in this clip, and the solve plays it before all else.
+    std::vector<int> targets;
+    When needs;
+    Flag solved;
+    Effects effects;
+    bool waitsForClue = false;   ///< Until `needs` holds the pieces do not even turn.
+    bool restoresPieces = true;  ///< A solved lock shows its code on later entries.
+    bool setsSolved = true;      ///< False if a clip that it opens sets the flag.
+
+    void addTo(Scene& scene) const;
+};
+
+/// A wheel lock of two-face cells, which stay pressed until the scene is left.
+struct ToggleGrid {
+    Path pieces;
+    Path door;
+    std::vector<int> targets;
+    When needs;
+    Flag solved;
+    Effects effects;
+    bool restoresPieces = true;
+
+    void addTo(Scene& scene) const;
+};
+
+}  // namespace room

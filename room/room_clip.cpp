@@ -1,0 +1,79 @@
+#include "room/room_clip.h"
+
+#include <iostream>
+
+namespace room {
+
+using stage::Clip;
+
+RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundings)
+    : clip_(clip), level_(level), surroundings_(surroundings), sound_(level.layout, surroundings, flags_) {
+    for (const auto& [label, frame] : clip.symbol().labels) {
+        const auto rules = level.scenes().find(label);
+        if (rules == level.scenes().end()) continue;
+        scenesByFrame_[frame] = &rules->second;
+        clip.at(frame, [this] { enterScene(); });
+    }
+    clip.onMade([this](Clip& made) { wire(made); });
+    clip.at(1, [this] { initialise(); });
+}
+
+void RoomClip::initialise() {
+    sound_.setUp(clip_);
+    navigation_.setUp();
+    inventory_.setUp();
+    for (const ItemCounter& counter : level_.layout.counters) counter.countBy(0)({*this});
+    level_.anywhere().enter({*this});
+    goTo(level_.layout.startWall);
+}
+
+const Scene& RoomClip::scene() const {
+    static const Scene none;
+    const auto found = scenesByFrame_.find(clip_.frame());
+    return found == scenesByFrame_.end() ? none : *found->second;
+}
+
+void RoomClip::goTo(const Path& scene) {
+    if (!clip_.symbol().labels.contains(scene.text))
+        return reportFault(scene.place() + ": there is no scene " + scene.text);
+    clip_.stopAt(scene.text);
+}
+
+const Scene* RoomClip::original(const Clip& copy) const {
+    if (copy.symbol().copyOf.empty()) return nullptr;
+    const auto found = level_.scenes().find(copy.symbol().copyOf);
+    return found == level_.scenes().end() ? nullptr : &found->second;
+}
+
+void RoomClip::enterScene() {
+    const Scene& entered = scene();
+    navigation_.enter(entered);
+    std::vector<Clip*> copies;
+    stage::forEachClip(clip_, [&](Clip& clip) {
+        if (original(clip)) copies.push_back(&clip);
+    });
+    // Inner copies first, and the scene's own rows last, so that the outer has the last word.
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+        original(**copy)->enter({*this, nullptr, *copy});
+    entered.enter({*this});
+}
+
+void RoomClip::wire(Clip& made) {
+    if (made.name().empty()) return;
+    for (Clip* outer = made.parent(); outer != &clip_; outer = outer->parent()) {
+        if (const Scene* rules = original(*outer)) rules->wire({*this, nullptr, outer}, made);
+    }
+    scene().wire({*this}, made);
+    level_.anywhere().wire({*this}, made);
+}
+
+bool RoomClip::givesFrom(const Clip& copy) const {
+    return std::ranges::count(scene().givingCopies, copy.symbol().copyOf) > 0;
+}
+
+void RoomClip::reportFault(std::string fault) {
+    std::cerr << fault << '\n';
+    faults_.push_back(std::move(fault));
+}
+
+}  // namespace room

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "room/inventory.h"
+#include "room/navigation.h"
+#include "room/room_sound.h"
+
+namespace room {
+
+/// A room in play: the clip whose labelled frames are the scenes, and the state that outlasts them.
+class RoomClip {
+public:
+    RoomClip(stage::Clip& clip, const Level& level, const Surroundings& surroundings);
+    RoomClip(const RoomClip&) = delete;
+    RoomClip& operator=(const RoomClip&) = delete;
+
+    stage::Clip& clip() { return clip_; }
+    stage::Clip& levelRoot() { return *clip_.parent(); }
+    const Level& level() const { return level_; }
+    const Surroundings& surroundings() const { return surroundings_; }
+    Flags& flags() { return flags_; }
+    Inventory& inventory() { return inventory_; }
+    RoomSound& sound() { return sound_; }
+
+    /// The rules of the scene shown.
+    const Scene& scene() const;
+    const std::string& sceneLabel() const { return scene().label.text; }
+    void goTo(const Path& scene);
+    bool takesInput() const { return clip_.inputOn(); }
+    /// Whether that wall copy on the scene shown really gives its items.
+    bool givesFrom(const stage::Clip& copy) const;
+
+    /// Rules and staging disagree. The game goes on as well as it can; the playtest driver fails.
+    void reportFault(std::string fault);
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    void initialise();
+    void enterScene();
+    void wire(stage::Clip& made);
+    const Scene* original(const stage::Clip& copy) const;
+
+    stage::Clip& clip_;
+    const Level& level_;
+    const Surroundings& surroundings_;
+    std::map<int, const Scene*> scenesByFrame_;
+    Flags flags_;
+    Inventory inventory_{*this};
+    Navigation navigation_{*this};
+    RoomSound sound_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace room

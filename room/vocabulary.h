@@ -1,0 +1,9 @@
+#pragma once
+
+// Everything that a level's rules are written in. docs/making-a-room.md is the guide.
+
+#include "room/clips/families.h"
+#include "room/level.h"
+#include "room/puzzles/clues.h"
+#include "room/puzzles/drop_set.h"
+#include "room/puzzles/wheel_lock.h"

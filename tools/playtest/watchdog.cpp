@@ -1,0 +1,91 @@
+#include "tools/playtest/watchdog.h"
+
+#include <fmt/format.h>
+
+#include "room/room_clip.h"
+#include "tools/playtest/failure.h"
+
+namespace playtest {
+
+using namespace stage;
+
+namespace {
+
+constexpr float kLeastSide = 40;
+// Neighbours may overlap a clip, but not down to a sliver.
+constexpr float kLeastReachable = kLeastSide * kLeastSide / 2;
+
+}  // namespace
+
+bool animating(Clip& root) {
+    bool found = root.stage().scheduler().tweening();
+    forEachClip(
+        root, [&](Clip& clip) { found |= clip.playing() && !(clip.symbol().plays && clip.symbol().wraps); });
+    return found;
+}
+
+std::string progressOf(room::RoomClip& room) {
+    room::Flags lasting = room.flags();
+    lasting.set(room::RoomSound::soundStatus, 0);
+    for (int wall = room.level().wallCount(); wall >= 1; --wall) lasting.set(room::hit(wall), 0);
+    std::string progress;
+    for (const auto& [name, value] : lasting.all()) {
+        if (value != 0) progress += name + static_cast<char>('A' + value);
+    }
+    return progress;
+}
+
+Watchdog::Watchdog(HeadlessGame& game, Hand& hand) : game_(game), hand_(hand) {
+    hand_.afterFrame = [this] { check(); };
+}
+
+void Watchdog::check() {
+    room::RoomClip* room = game_.room();
+    if (!room) return;
+    if (!room->faults().empty())
+        throw Failure("wanted rules that fit the staging, found " + room->faults().front());
+    framesLocked_ = room->takesInput() ? 0 : framesLocked_ + 1;
+    if (framesLocked_ >= Hand::kPatience)
+        throw Failure("wanted the room's input back, found it off for good");
+    for (const room::ItemCounter& counter : room->level().layout.counters) {
+        if (room->flags()[counter.count] < 0)
+            throw Failure("wanted a count of 0 or more, found less in " + counter.count.name());
+    }
+    checkTray(*room);
+    if (room->takesInput() && !game_.stage().pointer().down()) checkSizes(*room);
+}
+
+void Watchdog::checkTray(room::RoomClip& room) {
+    std::vector<std::pair<const Clip*, Rect>> held;
+    for (const auto& [number, entry] : room.inventory().entries()) {
+        if (entry.clip == game_.stage().pointer().dragged()) continue;
+        if (entry.clip->position() != entry.home)
+            throw Failure(fmt::format("wanted side{} in its slot, found it astray", number));
+        if (!entry.clip->visible()) continue;
+        const Rect bounds = entry.clip->bounds();
+        for (const auto& [other, taken] : held) {
+            if (bounds.overlaps(taken))
+                throw Failure(fmt::format("wanted a slot each, found side{} over {}", number, other->name()));
+        }
+        held.emplace_back(entry.clip, bounds);
+    }
+}
+
+// A clip is measured when it can first be reached, once whatever uncovers it has come to rest.
+void Watchdog::checkSizes(room::RoomClip& room) {
+    if (animating(room.clip()) || room.clip()["pausemc"].visible()) return;
+    const std::string state = room.sceneLabel() + std::to_string(room.flags().all().size());
+    if (std::exchange(measuredIn_, state) == state) return;
+    for (Clip* clip : listeners(room.clip())) {
+        if (measured_.contains(&clip->symbol()) || !aimAt(*clip, Search::Quick)) continue;
+        measured_.insert(&clip->symbol());
+        const Rect bounds = clip->bounds().grown(0.01f);
+        const float reachable = reachableArea(*clip);
+        if (bounds.w >= kLeastSide && bounds.h >= kLeastSide && reachable >= kLeastReachable) continue;
+        throw Failure(fmt::format(
+            "wanted 40 by 40 to hit, found {} {:.0f} by {:.0f} with {:.0f} square units clear ({})",
+            clip->path(&room.clip()), bounds.w, bounds.h, reachable, clip->symbol().source));
+    }
+}
+
+}  // namespace playtest
