@@ -17,7 +17,7 @@ local function fromRest(first, last, pose, pivot) return along(first, last, { { 
 -- Doors and flaps end a little past edge-on, clear of their opening. `open` is how much then shows.
 motions["swing-left"] = function(m, first, last, w) return fromRest(first, last, { scale = { -(m.open or 0.22), 1.04 } }, { -w / 2, 0 }) end
 motions["swing-right"] = function(m, first, last, w) return fromRest(first, last, { scale = { -(m.open or 0.22), 1.04 } }, { w / 2, 0 }) end
-motions["flap-up"] = function(m, first, last, _, h) return fromRest(first, last, { scale = { 1, -(m.open or 0.2) } }, { 0, -h / 2 }) end
+motions["flap-up"] = function(m, first, last, _, h) return fromRest(first, last, { scale = { 1, -(m.open or 0.2) } }, { 0, 2 - h / 2 }) end
 motions["flap-down"] = function(m, first, last, _, h) return fromRest(first, last, { scale = { 1, -(m.open or 0.2) } }, { 0, h / 2 }) end
 
 -- Curtains gather to one side, and shutters roll up.

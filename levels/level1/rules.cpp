@@ -148,7 +148,7 @@ void samplerToClocks(Level& level) {
                        .targets = {6, 4},
                        .needs = postcardSeen,
                        .solved = clocksSet,
-                       .effects = {show("itm21"), show("itm22"), spend(20)}})
+                       .effects = {send("shutters", 2), show("itm21"), show("itm22"), spend(20)}})
         .add(items(21, 22));
 }
 

@@ -38,7 +38,8 @@ void renameClips(Node& node, const json& names) {
 
 json Builder::takeTraits(Fields& fields, const Setting& setting) {
     json traits = json::object();
-    if (fields.has("name")) traits["name"] = fields.take<std::string>("name", "");
+    if (const json name = fields.take("name"); !name.is_null() && name != false)
+        traits["name"] = name.get<std::string>();
     const int frames = fields.take("frames", 1);
     if (frames != 1) traits["frames"] = frames;
     if (fields.take("loop", false)) traits["plays"] = traits["wraps"] = true;

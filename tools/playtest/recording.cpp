@@ -62,6 +62,9 @@ Recording::Recording(Driver& driver) : driver_(driver) {
 void Recording::note(const Gesture& gesture) {
     room::RoomClip* room = driver_.game().room();
     if (!room) return;
+    const long taken = std::ranges::count_if(
+        room->flags().all(), [](const auto& flag) { return flag.first.find("taken") != std::string::npos; });
+    if (std::exchange(taken_, taken) < taken && !moments_.empty()) moments_.back().endsInPickUp = true;
     const std::string state = room->sceneLabel() + caption_ + progressOf(*room);
     if (std::exchange(state_, state) != state) {
         moments_.push_back({room->sceneLabel(), room->scene().isWall, caption_,
@@ -82,8 +85,10 @@ void Recording::writeAlbum(const std::filesystem::path& folder) {
     for (const auto& [scene, seen] : byScene) {
         const int zoom = seen.front()->onWall ? 2 : 1;
         for (size_t i = 0; i < seen.size(); ++i) {
-            driver_.camera().shoot(seen[i]->picture, folder / fmt::format("{}-{:02}.png", scene, i + 1),
-                                   800 * zoom, 480 * zoom);
+            driver_.camera().shoot(
+                seen[i]->picture,
+                folder / fmt::format("{}-{:02}{}.png", scene, i + 1, seen[i]->endsInPickUp ? "-prize" : ""),
+                800 * zoom, 480 * zoom);
         }
     }
 }
