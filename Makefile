@@ -34,7 +34,7 @@ level%: build/build.ninja
 	@ninja -C build -j$(JOBS) playtest shell-content $@-content
 
 format:
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 setup:
 	@tools/setup
