@@ -1,0 +1,85 @@
+#include "tests/room/room_fixture.h"
+
+namespace {
+
+using namespace room;
+using Families = RoomTest;
+
+TEST_F(Families, AnEarlyReleaseWaitsForAnEndFrameThatHasWorkToDo) {
+    level.closeUp("img5").add(InputLockAnimation{"pot1", locked(15).releasingAt(14)});
+    level.closeUp("img6").add(FlagSetter{"pot2", locked(15).releasingAt(14), hit(9)});
+    start("img5");
+    clip("pot1").playFrom(2);
+    run(12);
+    EXPECT_TRUE(room->takesInput());
+
+    room->goTo("img6");
+    clip("pot2").playFrom(2);
+    run(12);
+    EXPECT_FALSE(room->takesInput());
+    run(1);
+    EXPECT_TRUE(room->takesInput());
+    EXPECT_EQ(room->flags()[hit(9)], 1);
+}
+
+TEST_F(Families, AChainsLockOutlastsTheSceneChangeAtItsEnd) {
+    level.closeUp("img16")
+        .add(ChainAnimation{"anim3", locked(30).unreleased(), "anim4"})
+        .add(SceneLink{"anim4", plain(30), "img5"});
+    level.closeUp("img5").rebuild({}, {play("pot1")}).add(InputLockAnimation{"pot1", releasing(15)});
+    start("img16");
+    clip("anim3").playFrom(2);
+    run(60);
+    EXPECT_EQ(room->sceneLabel(), "img5");
+    EXPECT_FALSE(room->takesInput());
+    run(15);
+    EXPECT_TRUE(room->takesInput());
+}
+
+TEST_F(Families, AHintPlaysOnceAnEntryUntilSilenced) {
+    level.closeUp("img23").add(HintAnimation{"sunHint", 8, hit(35)});
+    start("img23");
+    run(3);
+    EXPECT_EQ(clip("sunHint").frame(), 4);
+    run(30);
+    EXPECT_EQ(clip("sunHint").frame(), 1);
+    room->flags().set(hit(35));
+    room->goTo("img1");
+    room->goTo("img23");
+    run(3);
+    EXPECT_EQ(clip("sunHint").frame(), 1);
+}
+
+TEST_F(Families, AHoldersCopyOnlyGivesWhereTheWallSaysSo) {
+    level.closeUp("img22").rebuild({}, {send("door8", 2)}).add(ItemHolder{"door8", twoFrames(), {item(20)}});
+    start("img2");
+    tap("door8.itm20");
+    EXPECT_FALSE(room->inventory().holds(20));
+
+    level.scene("img2").givesFromCopy("img22");
+    room->goTo("img1");
+    room->goTo("img2");
+    tap("door8.itm20");
+    EXPECT_TRUE(room->inventory().holds(20));
+    room->goTo("img22");
+    EXPECT_FALSE(clip("itm20").shown());
+}
+
+TEST_F(Families, MuteAndPause) {
+    start("img1");
+    tap("mute");
+    EXPECT_EQ(clip("mute").frame(), 2);
+    tap("pausebtn");
+    tap("pausemc");
+    EXPECT_EQ(audio.count("bg"), 0);
+    tap("mute");
+    EXPECT_EQ(audio.count("bg"), 1);
+
+    tap("pausebtn");
+    EXPECT_TRUE(audio.playing.empty());
+    tap("rightbtn");
+    EXPECT_EQ(room->sceneLabel(), "img1");
+    EXPECT_EQ(audio.count("bg"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "tests/room/room_fixture.h"
+
+namespace {
+
+using namespace room;
+using Tray = RoomTest;
+
+TEST_F(Tray, AnItemGoesHomeFromOverAnotherItemOrAControlAndWhenALockBegins) {
+    start("img1", {1, 2});
+    const stage::Vec2 home = centre("side1");
+    for (const char* over : {"side2", "pausebtn", "rightbtn"}) {
+        drop("side1", over);
+        EXPECT_EQ(centre("side1"), home) << over;
+    }
+    EXPECT_EQ(room->sceneLabel(), "img1");
+
+    for (stage::Clip* locked : {&room->clip(), &room->levelRoot()}) {
+        hold("side1", {400, 200});
+        locked->setInput(false);
+        EXPECT_EQ(centre("side1"), home);
+        locked->setInput(true);
+        stage.pointer().move({300, 100});
+        letGo();
+        EXPECT_EQ(centre("side1"), home);
+    }
+}
+
+TEST_F(Tray, AViewableItemOpensAfterItsDragUnlessTheDropLockedTheRoom) {
+    level.closeUp("img21", Viewing{19});
+    level.closeUp("img15")
+        .add(Drop{.item = 19, .on = "lenhit", .effects = {play("anim2")}})
+        .add(InputLockAnimation{"anim2", locked(54)});
+    level.closeUp("img14").add(Drop{.item = 19, .on = "sthit"});
+    start("img15", {19});
+    drop("side19", "lenhit");
+    run(60);
+    EXPECT_EQ(room->sceneLabel(), "img15");
+    EXPECT_TRUE(room->takesInput());
+
+    room->goTo("img14");
+    room->inventory().give(19);
+    drop("side19", "sthit");
+    EXPECT_FALSE(room->inventory().holds(19));
+    EXPECT_EQ(room->sceneLabel(), "img21");
+}
+
+TEST_F(Tray, AChainEndsAtItsFirstFittingRuleAndOtherRulesAllApply) {
+    level.closeUp("img14")
+        .add(Drop{.item = 1, .on = "sthit", .needs = hit(9), .done = hit(10), .chain = "tin"})
+        .add(Drop{.item = 1, .on = "st2", .done = hit(11), .chain = "tin"})
+        .add(Drop{.item = {2, 3}, .on = "sthit", .done = hit(12), .spent = hits(12, 13)})
+        .add(Drop{.item = 2, .on = "st2", .needs = hit(9), .done = hit(13), .spent = hits(12, 13)});
+    level.anywhere().add(Drop{.item = 3, .on = "mute", .effects = {goTo("img2")}});
+    start("img14", {1, 2, 3});
+    drop("side1", "st2");
+    drop("side2", "st2");
+    EXPECT_TRUE((!hit(10) && !hit(11) && hit(12) && !hit(13))(room->flags()));
+    EXPECT_TRUE(room->inventory().holds(2));
+
+    room->flags().set(hit(9));
+    drop("side2", "st2");
+    EXPECT_FALSE(room->inventory().holds(2));
+    drop("side3", "mute");
+    EXPECT_EQ(room->sceneLabel(), "img2");
+}
+
+struct Filling {
+    DropSet::Order order;
+    std::vector<bool> filled;  ///< After dropping the third item and then the first.
+};
+struct DropSetOrder : RoomTest, testing::WithParamInterface<Filling> {};
+
+TEST_P(DropSetOrder, FillsTheRightSlotsAndShowsThemOnTheWall) {
+    level.closeUp("img14", from("img1", "click14"))
+        .add(DropSet{
+            .on = "sthit", .slots = slots("st", 3, {.side = 8, .hit = 19}), .order = GetParam().order});
+    start("img14", {8, 10});
+    drop("side10", "sthit");
+    drop("side8", "sthit");
+    for (const char* scene : {"img14", "img1", "img14"}) {
+        room->goTo(scene);
+        EXPECT_EQ((std::vector{clip("st1").shown(), clip("st2").shown(), clip("st3").shown()}),
+                  GetParam().filled)
+            << scene;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, DropSetOrder,
+                         testing::Values(Filling{DropSet::Order::Free, {true, false, true}},
+                                         Filling{DropSet::Order::Strict, {true, false, false}},
+                                         Filling{DropSet::Order::NextFree, {true, true, false}}),
+                         [](const auto& test) { return std::to_string(test.index); });
+
+}  // namespace
