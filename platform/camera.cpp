@@ -5,9 +5,6 @@
 namespace platform {
 namespace {
 
-// The size at which pictures are baked; smaller shots are scaled down from it, which smooths their edges.
-constexpr int kFilmWidth = 1600, kFilmHeight = 960;
-
 Surface blank(int width, int height) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) throw SdlError("cannot make a picture");
@@ -16,8 +13,9 @@ Surface blank(int width, int height) {
 
 }  // namespace
 
-Camera::Camera()
-    : film_(blank(kFilmWidth, kFilmHeight)),
+Camera::Camera(int pixelsPerUnit)
+    : film_(blank(pixelsPerUnit * static_cast<int>(stage::kStageRect.w),
+                  pixelsPerUnit * static_cast<int>(stage::kStageRect.h))),
       renderer_(SdlRenderer(SDL_CreateSoftwareRenderer(film_.get()))) {}
 
 void Camera::shoot(const stage::DrawList& list, const std::filesystem::path& file, int width, int height) {

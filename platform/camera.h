@@ -9,7 +9,9 @@ namespace platform {
 /// The game's renderer without a window.
 class Camera {
 public:
-    Camera();
+    /// It draws at this many pixels a stage unit and scales the result to each shot's size. Pictures are
+    /// baked at 2; 1 is four times as fast.
+    explicit Camera(int pixelsPerUnit = 2);
 
     /// Writes a JPEG if the name ends in .jpg, and a PNG otherwise. Throws if it cannot.
     void shoot(const stage::DrawList& list, const std::filesystem::path& file, int width, int height);

@@ -94,6 +94,7 @@ void Recording::writeAlbum(const std::filesystem::path& folder) {
 }
 
 void Recording::writePage(const std::filesystem::path& folder) {
+    platform::Camera camera(1);
     std::string html = kHead;
     const Moment* previous = nullptr;
     int pictures = 0;
@@ -105,7 +106,7 @@ void Recording::writePage(const std::filesystem::path& folder) {
         if (newStep) html += fmt::format("<h2>{}</h2>\n", escaped(moment.caption));
         if (onlyLeaving) continue;
         const std::string file = fmt::format("{}.jpg", ++pictures);
-        driver_.camera().shoot(moment.picture, folder / file, 800, 480);
+        camera.shoot(moment.picture, folder / file, 800, 480);
         html +=
             fmt::format(R"(<svg viewBox="0 0 800 480"><image href="{}" width="800" height="480"/>{}</svg>)"
                         "\n",
