@@ -23,8 +23,9 @@ h2::before { content: counter(step) ". " }
 svg { width: 500px; max-width: 100%; margin: 0 8px 8px 0; border-radius: 10px }
 circle, line { fill: none; stroke: #ffe94d; stroke-width: 5; stroke-linecap: round; filter: drop-shadow(0 0 3px #000) }
 text { fill: #ffe94d; stroke: #000; stroke-width: 6; paint-order: stroke; font: bold 28px sans-serif; text-anchor: middle }
+.order { fill: #fff; font-size: 20px }
 </style>
-<h1>Walkthrough</h1><p>Tap what is ringed, as many times as it says. Drag along the dotted lines.</p>
+<h1>Walkthrough</h1><p>Tap what is ringed, in the order of the white numbers and as many times as it says above. Drag along the dotted lines.</p>
 )";
 
 std::string escaped(const std::string& text) {
@@ -33,24 +34,38 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+bool sameSpot(const Gesture& a, const Gesture& b) {
+    return (a.from - b.from).length() < 8;
+}
+
 std::string marks(const std::vector<Gesture>& gestures) {
     std::string svg;
+    int order = 0;
     for (auto gesture = gestures.begin(); gesture != gestures.end();) {
         const auto [from, to] = *gesture;
-        const auto next = std::find_if(gesture, gestures.end(), [from = from](const Gesture& other) {
-            return (other.from - from).length() > 8;
-        });
+        const auto next = std::find_if_not(gesture, gestures.end(), std::bind_front(sameSpot, *gesture));
         svg += fmt::format(R"(<circle cx="{:.0f}" cy="{:.0f}" r="22"/>)", to.x, to.y);
         if (from != to) {
             svg += fmt::format(
                 R"(<line x1="{:.0f}" y1="{:.0f}" x2="{:.0f}" y2="{:.0f}" stroke-dasharray="1 12"/>)", from.x,
                 from.y, to.x, to.y);
         }
-        if (next - gesture > 1)
+        if (next - gesture > 1) {
             svg += fmt::format(R"(<text x="{:.0f}" y="{:.0f}">×{}</text>)", to.x, to.y - 30, next - gesture);
+        }
+        if (++order > 1 || next != gestures.end()) {
+            svg +=
+                fmt::format(R"(<text class="order" x="{:.0f}" y="{:.0f}">{}</text>)", to.x, to.y + 7, order);
+        }
         gesture = next;
     }
     return svg;
+}
+
+// A second visit to a spot, as in a tile puzzle, needs a fresh picture.
+bool revisits(const std::vector<Gesture>& earlier, const Gesture& gesture) {
+    return std::ranges::any_of(earlier, std::bind_front(sameSpot, gesture)) &&
+           !sameSpot(earlier.back(), gesture);
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ void Recording::note(const Gesture& gesture) {
         room->flags().all(), [](const auto& flag) { return flag.first.find("taken") != std::string::npos; });
     if (std::exchange(taken_, taken) < taken && !moments_.empty()) moments_.back().endsInPickUp = true;
     const std::string state = room->sceneLabel() + caption_ + progressOf(*room);
-    if (std::exchange(state_, state) != state) {
+    if (std::exchange(state_, state) != state || revisits(moments_.back().gestures, gesture)) {
         moments_.push_back({room->sceneLabel(), room->scene().isWall, caption_,
                             drawList(driver_.game().stage(), Flourishes::Finished)});
     }
@@ -100,8 +115,7 @@ void Recording::writePage(const std::filesystem::path& folder) {
     int pictures = 0;
     for (const Moment& moment : moments_) {
         const bool newStep = !previous || moment.caption != previous->caption;
-        const bool onlyLeaving = !newStep && moment.gestures.empty() && moment.scene == previous->scene &&
-                                 previous->gestures.size() > 1;
+        const bool onlyLeaving = !newStep && moment.gestures.empty() && previous->endsInPickUp;
         previous = &moment;
         if (newStep) html += fmt::format("<h2>{}</h2>\n", escaped(moment.caption));
         if (onlyLeaving) continue;
