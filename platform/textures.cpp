@@ -11,20 +11,21 @@ using namespace stage;
 
 namespace {
 
-constexpr size_t kBudget = 36 << 20;
+constexpr size_t kBudget = 26 << 20;
 constexpr size_t kWorthAThread = 6 << 10;  // Encoded bytes.
 
 SDL_Color sdlColor(Color color) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
 }
 
-// Converted here, off the main thread, to the layout that renderers take as it is.
+// Converted here, off the main thread, to a layout that renderers take as it is.
 Surface decode(const Asset& image) {
-    const Surface decoded(IMG_Load_RW(streamOf(image), 1));
+    Surface decoded(IMG_Load_RW(streamOf(image), 1));
     if (!decoded) {
         fmt::print(stderr, "cannot decode the picture {}: {}\n", image.name, IMG_GetError());
         return nullptr;
     }
+    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
     return Surface(SDL_ConvertSurfaceFormat(
         decoded.get(), decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
 }

@@ -6,6 +6,10 @@
 
 #include "platform/input.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 using namespace stage;
@@ -20,6 +24,16 @@ constexpr double kLongestLagMs = 100;   // After a hitch, animations go on from 
 double clockMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Left alone, glibc gives each decoding thread a heap of its own and hands large blocks back at once, so
+// that every scene change pays for megabytes of fresh pages. It must come before any thread starts.
+void reuseDecodingMemory() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 SDL_Window* openWindow(const std::string& title) {
@@ -38,6 +52,7 @@ SdlRenderer openRenderer(SDL_Window* window) {
 }  // namespace
 
 Window::Video::Video() {
+    reuseDecodingMemory();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");

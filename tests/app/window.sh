@@ -9,7 +9,7 @@ started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
-fail() { echo "$1"; cat log "$record" 2>/dev/null; exit 1; }
+fail() { echo "$1"; cat log; grep -sv false "$record"; exit 1; }
 # Nothing here is timed: a busy machine only makes it slower.
 await() {
   local deadline=$((SECONDS + 180))

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStartFrame = 5, kEndFrame = 10, kFramesPerWall = 5;
 constexpr float kUsualBlur = 4.5f;
+constexpr const char* kGround = R"(<rect x="-9" y="-9" width="818" height="498" fill="#2a1d18"/>)";
 
 // How a scene first looks, without the copy of `leftOut`. Named clips that never change are mostly items
 // and placed parts, which come and go, so they are left out too.
@@ -60,9 +61,16 @@ Node softBackdrop(const std::string& wall, const Transform& toWall, float blur) 
             R"svg(<g filter="url(#{0})">{5}</g>)svg",
             id, region.x, region.w, region.h, blur, svg);
     }
-    const Node drawing{.svg = R"(<rect x="-9" y="-9" width="818" height="498" fill="#2a1d18"/>)" + svg,
-                       .extent = kStageRect};
+    const Node drawing{.svg = kGround + svg, .extent = kStageRect};
     return {.children = {drawing}, .sharpness = std::clamp(1.2f / std::max(blur, 0.1f), 0.25f, 1.f)};
+}
+
+// One clear pixel would cost a scene's own backdrop the format that is quickest to decode.
+Node grounded(Node scene) {
+    if (!scene.children.empty() && scene.children.front().isDrawing()) {
+        scene.children.insert(scene.children.begin(), Node{.svg = kGround, .extent = kStageRect});
+    }
+    return scene;
 }
 
 class Assembler {
@@ -89,7 +97,7 @@ public:
             frame = number <= walls_ ? number * kFramesPerWall
                                      : std::max(frame + 1, (walls_ + 1) * kFramesPerWall);
             room.traits["labels"][scene.label] = room.traits["frames"] = frame;
-            room.children.push_back(scene.node);
+            room.children.push_back(grounded(scene.node));
             room.children.back().traits["on"] = {frame, frame};
         }
         std::ranges::move(builder_.build("room-fittings", {}), std::back_inserter(room.children));
