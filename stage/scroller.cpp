@@ -8,7 +8,7 @@ namespace {
 constexpr double kStaleMs = 100;       // A pointer that rested this long has no speed left.
 constexpr double kShortestStepMs = 8;  // Moves that arrive in a bunch must not look infinitely fast.
 constexpr float kCarryMs = 260;        // A fling goes as far as its speed would in this time.
-constexpr float kLongestOvershoot = 90;
+constexpr float kLongestCarry = 1200, kLongestOvershoot = 90;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void Scroller::fling() {
     if (!strip) return;
     const bool carries = std::exchange(following_, false) && strip->stage().now() - lastMoveAt_ < kStaleMs;
     const float x = strip->position().x;
-    const float wanted = x + (carries ? speed_ * kCarryMs : 0);
+    const float wanted = x + (carries ? std::clamp(speed_ * kCarryMs, -kLongestCarry, kLongestCarry) : 0);
     const float rest = std::clamp(wanted, leftmost(), 0.f);
     const bool startsWithin = x <= 0 && x >= leftmost();
     if (wanted != rest && startsWithin) {
