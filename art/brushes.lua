@@ -141,6 +141,13 @@ function shade(x, y, w, h, radius)
   return rect(x + 1, y + 4, w, h, "#140608", radius or 4, svg('opacity=".42" filter="%s"', blur(min(5, min(w, h) / 7))))
 end
 
+-- The outline of a pointed arch that fills a box, as path data. It is open at the bottom.
+function pointedArch(x, y, w, h)
+  local rise = min(h, w * 0.62)
+  return svg("M%s %sV%sc0 %s %s %s %s %sc%s %s %s %s %s %sV%s", x, y + h, y + rise, -rise * 0.55, w * 0.25, -rise * 0.84, w / 2, -rise,
+    w * 0.25, rise * 0.16, w / 2, rise * 0.45, w / 2, rise, y + h)
+end
+
 -- The points of a star or, with inner = outer, of a polygon.
 function starPoints(x, y, outer, inner, tips)
   local points = {}

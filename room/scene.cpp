@@ -11,6 +11,11 @@ void listen(Clip& clip, stage::Event event, stage::Action action) {
     });
 }
 
+Clip* Overlay::openIn(const Context& context) const {
+    Clip* found = context.find(clip);
+    return found && found->frame() > 1 ? found : nullptr;
+}
+
 Scene& Scene::rebuild(When test, Effects effects) {
     rows_.push_back(when(std::move(test), std::move(effects)));
     return mention(rows_.back().mentions());
@@ -88,6 +93,15 @@ Scene& Scene::mention(const std::vector<Mention>& more) {
     std::ranges::copy_if(more, std::back_inserter(mentions),
                          [](const Mention& named) { return !named.path.empty(); });
     return *this;
+}
+
+Effect Scene::adopt(const Scene& inner) {
+    wirings_.insert(inner.wirings_.begin(), inner.wirings_.end());
+    drops.insert(drops.end(), inner.drops.begin(), inner.drops.end());
+    solutions.insert(solutions.end(), inner.solutions.begin(), inner.solutions.end());
+    codes.insert(inner.codes.begin(), inner.codes.end());
+    mention(inner.mentions);
+    return all(inner.first_ + inner.rows_ + inner.last_);
 }
 
 void Scene::enter(const Context& context) const {

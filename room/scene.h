@@ -14,6 +14,16 @@ struct Solution {
     std::function<stage::Clip*(const Context&)> nextTap;
 };
 
+/// A clip that lies over the scenes on every frame but its first.
+struct Overlay {
+    Path clip;
+    std::vector<Path> closeButtons;
+    Effects shut;
+
+    /// Null while it is shut.
+    stage::Clip* openIn(const Context& context) const;
+};
+
 /// The rules of one wall or close-up. Everything that add() takes is written in terms of the rest.
 class Scene {
 public:
@@ -47,6 +57,8 @@ public:
     /// Lets the staging draw clues from a puzzle's answer, as `code.<name>`.
     Scene& code(std::string name, std::vector<int> answer);
     Scene& mention(const std::vector<Mention>& more);
+    /// Takes over all of `inner` but its rows, and returns the effect that runs those.
+    Effect adopt(const Scene& inner);
 
     /// Runs the rows.
     void enter(const Context& context) const;
@@ -59,6 +71,7 @@ public:
     std::optional<Effect> left, right, down;
     std::vector<DropRule> drops;
     std::vector<Solution> solutions;
+    std::vector<Overlay> overlays;
     std::vector<std::string> givingCopies;
     std::map<std::string, std::vector<int>> codes;
     std::vector<Mention> mentions;

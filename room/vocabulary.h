@@ -6,6 +6,7 @@
 #include "room/level.h"
 #include "room/puzzles/clues.h"
 #include "room/puzzles/drop_set.h"
+#include "room/puzzles/item_overlay.h"
 #include "room/puzzles/step_counter.h"
 #include "room/puzzles/switch_set.h"
 #include "room/puzzles/wheel_lock.h"

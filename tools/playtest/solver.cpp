@@ -24,6 +24,17 @@ bool isInScene(const Clip& clip, const Clip& room) {
     return top->symbol().on.first == top->symbol().on.last;
 }
 
+std::set<const Clip*> notToBeTried(room::RoomClip& room) {
+    std::set<const Clip*> clips{&room.clip()["mute"], &room.clip()["pausebtn"]};
+    for (const room::Scene* scene : {&room.scene(), &room.level().anywhere()}) {
+        for (const room::Solution& puzzle : scene->solutions) {
+            for (const room::Path& piece : puzzle.pieces) clips.insert(room.clip().find(piece.text));
+        }
+    }
+    for (const Clip* button : overlayCloseButtons(room)) clips.insert(button);
+    return clips;
+}
+
 std::string whatIsLeft(room::RoomClip& room) {
     std::vector<std::string> held, unset;
     for (const auto& [number, entry] : room.inventory().entries()) {
@@ -40,14 +51,17 @@ std::string whatIsLeft(room::RoomClip& room) {
 bool Solver::move() {
     Clip& pauseCover = room().clip()["pausemc"];
     if (pauseCover.visible()) return tap(pauseCover);
-    const std::string here = room().sceneLabel();
+    Clip* overlay = openOverlay(room());
+    const std::string here = overlay ? overlay->name() : room().sceneLabel();
     // What was refused here may work now that something has changed.
     if (const std::string now = progressOf(room()); std::exchange(progress_, now) != now) {
         std::erase_if(tried_,
                       [&](const Place& place) { return place.first == here && !leadsTo_.contains(place); });
     }
     if (++movesInSweep_ < kMostMovesInASweep) {
-        if (workPuzzle() || dropItem() || tapUntried()) return true;
+        if (workPuzzle() || dropItem()) return true;
+        if (overlay) return workOverlay(*overlay);
+        if (tapUntried()) return true;
         finished_.insert(here);
         if (travel()) return true;
     }
@@ -111,12 +125,7 @@ bool Solver::dropItem() {
 }
 
 bool Solver::tapUntried() {
-    std::set<const Clip*> leftAlone{&room().clip()["mute"], &room().clip()["pausebtn"]};
-    for (const room::Scene* scene : {&room().scene(), &room().level().anywhere()}) {
-        for (const room::Solution& puzzle : scene->solutions) {
-            for (const room::Path& piece : puzzle.pieces) leftAlone.insert(room().clip().find(piece.text));
-        }
-    }
+    std::set<const Clip*> leftAlone = notToBeTried(room());
     std::set<const Clip*> tray;
     for (const auto& [number, entry] : room().inventory().entries())
         (entry.clip->handler(Event::Tap) ? tray : leftAlone).insert(entry.clip);
@@ -133,6 +142,21 @@ bool Solver::tapUntried() {
         return tap(*clip);
     }
     return false;
+}
+
+// Tries everything in an open overlay, and then shuts it.
+bool Solver::workOverlay(Clip& overlay) {
+    const std::set<const Clip*> leftAlone = notToBeTried(room());
+    for (Clip* clip : listeners(overlay)) {
+        if (leftAlone.contains(clip) || !aimAt(*clip, Search::Quick)) continue;
+        if (tried_.emplace(overlay.name(), clip->path(&overlay)).second) return tap(*clip);
+    }
+    for (Clip* button : overlayCloseButtons(room())) {
+        if (tap(*button)) return true;
+    }
+    // It has no button while it changes from one state to the next.
+    hand_.runFrames(1);
+    return true;
 }
 
 // One step along the shortest known way to a scene that this sweep has not finished.

@@ -29,6 +29,7 @@ private:
     bool workPuzzle();
     bool dropItem();
     bool tapUntried();
+    bool workOverlay(stage::Clip& overlay);
     bool travel();
     bool startSweep();
 

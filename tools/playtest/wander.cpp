@@ -76,7 +76,7 @@ private:
         Clip& item = *held[random_.below(held.size())];
         const auto grip = aimAt(item, Search::Quick);
         if (!grip) return false;
-        const auto& rules = room().scene().drops;
+        const auto& rules = (openOverlay(room()) ? room().level().anywhere() : room().scene()).drops;
         const Clip* target = rules.empty() || chance(0.3)
                                  ? nullptr
                                  : room().clip().find(rules[random_.below(rules.size())].target.text);
@@ -85,7 +85,7 @@ private:
     }
 
     void leave() {
-        std::vector<Clip*> ways;
+        std::vector<Clip*> ways = overlayCloseButtons(room());
         for (const char* name : {"closebtn", "clsbtn", "leftbtn", "rightbtn", "downbtn"}) {
             if (Clip* button = room().clip().find(name); button && button->shown()) ways.push_back(button);
         }

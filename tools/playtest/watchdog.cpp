@@ -35,6 +35,25 @@ std::string progressOf(room::RoomClip& room) {
     return progress;
 }
 
+Clip* openOverlay(room::RoomClip& room) {
+    Clip* front = nullptr;
+    for (const room::Overlay& overlay : room.level().anywhere().overlays) {
+        if (Clip* clip = overlay.openIn({room}); clip && (!front || aimAt(*clip, Search::Quick)))
+            front = clip;
+    }
+    return front;
+}
+
+std::vector<Clip*> overlayCloseButtons(room::RoomClip& room) {
+    std::vector<Clip*> buttons;
+    for (const room::Overlay& overlay : room.level().anywhere().overlays) {
+        for (const room::Path& path : overlay.closeButtons) {
+            if (Clip* button = room.clip().find(path.text)) buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
 Watchdog::Watchdog(HeadlessGame& game, Hand& hand) : game_(game), hand_(hand) {
     hand_.afterFrame = [this] { check(); };
 }
@@ -74,7 +93,9 @@ void Watchdog::checkTray(room::RoomClip& room) {
 // A clip is measured when it can first be reached, once whatever uncovers it has come to rest.
 void Watchdog::checkSizes(room::RoomClip& room) {
     if (animating(room.clip()) || room.clip()["pausemc"].visible()) return;
-    const std::string state = room.sceneLabel() + std::to_string(room.flags().all().size());
+    const Clip* overlay = openOverlay(room);
+    const std::string state =
+        (overlay ? overlay->name() : room.sceneLabel()) + std::to_string(room.flags().all().size());
     if (std::exchange(measuredIn_, state) == state) return;
     for (Clip* clip : listeners(room.clip())) {
         if (measured_.contains(&clip->symbol()) || !aimAt(*clip, Search::Quick)) continue;

@@ -29,5 +29,9 @@ bool animating(stage::Clip& root);
 
 /// Changes whenever the room's state does, and not by moving about.
 std::string progressOf(room::RoomClip& room);
+/// The open item overlay that lies in front, if any.
+stage::Clip* openOverlay(room::RoomClip& room);
+/// The close buttons of the overlays that are open.
+std::vector<stage::Clip*> overlayCloseButtons(room::RoomClip& room);
 
 }  // namespace playtest
