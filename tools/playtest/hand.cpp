@@ -15,7 +15,7 @@ bool Hand::waitUntil(const std::function<bool()>& holds) {
     if (holds()) return true;
     for (int frame = 0; frame < kPatience; ++frame) {
         // A search can be slow, and a stage at rest would give the same answer.
-        const bool atRest = game_.stage().idleTime() > kFrameMs;
+        const bool atRest = game_.stage().idleTime() > 1.5 * kFrameMs;  // One frame may round up.
         runFrames(1);
         if (!atRest && holds()) return true;
     }
