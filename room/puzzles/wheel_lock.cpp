@@ -38,7 +38,8 @@ void addLock(const WheelLock& lock, Mention::Kind kind, Scene& scene) {
     const Effects opening = lock.door.empty() ? lock.effects : Effects{play(lock.door)} + lock.effects;
     const auto solve =
         std::make_shared<const Effects>(lock.setsSolved ? opening + Effects{set(lock.solved)} : opening);
-    const When turns = lock.waitsForClue ? !lock.solved && lock.needs : !lock.solved;
+    const When unguarded = lock.turnsWhenSolved ? When() : !lock.solved;
+    const When turns = lock.waitsForClue ? unguarded && lock.needs : unguarded;
     const Effect turn = Effect::onRoom([code, solve, turns, needs = lock.needs](const Context& context) {
         if (!turns(context.flags())) return;
         context.self->nextFrame();

@@ -15,6 +15,7 @@ struct WheelLock {
     bool waitsForClue = false;   ///< Until `needs` holds the pieces do not even turn.
     bool restoresPieces = true;  ///< A solved lock shows its code on later entries.
     bool setsSolved = true;      ///< False if a clip that it opens sets the flag.
+    bool turnsWhenSolved = false;
 
     void addTo(Scene& scene) const;
 };

@@ -46,7 +46,11 @@ TEST_F(Overlays, ADropInsideLeadsToTheSecondStateForGood) {
 }
 
 TEST_F(Overlays, ALockInsideIsRestoredOnEachOpeningAndTheItemGoesWithTheLastClose) {
-    const WheelLock lock{.pieces = "gow", .targets = {3}, .solved = hit(9), .effects = {show("coin")}};
+    const WheelLock lock{.pieces = "gow",
+                         .targets = {3},
+                         .solved = hit(9),
+                         .effects = {show("coin")},
+                         .turnsWhenSolved = true};
     level.anywhere().add(ItemOverlay{.item = 1,
                                      .clip = "pipe",
                                      .close = "shut",
@@ -60,6 +64,8 @@ TEST_F(Overlays, ALockInsideIsRestoredOnEachOpeningAndTheItemGoesWithTheLastClos
     EXPECT_FALSE(clip("coin").visible());
     tap("gow1");
     tap("gow1");
+    tap("gow1");
+    EXPECT_EQ(clip("gow1").frame(), 4);
     tap("shut");
     tap("side1");
     tap("coin");
