@@ -22,6 +22,7 @@ public:
     Item needs(When test) const;
     Item silent() const;
 
+    const Path& clip() const { return clip_; }
     /// Hides it if it is taken, and otherwise lets a tap take it. In a wall copy it only hides.
     Effect offer() const;
     void addTo(Scene& scene) const;

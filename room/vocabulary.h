@@ -5,6 +5,7 @@
 #include "room/clips/families.h"
 #include "room/level.h"
 #include "room/puzzles/clues.h"
+#include "room/puzzles/collection_display.h"
 #include "room/puzzles/drop_set.h"
 #include "room/puzzles/item_overlay.h"
 #include "room/puzzles/step_counter.h"
