@@ -27,7 +27,7 @@ local function worked(value) return type(value) == "string" and cook.evaluate(va
 -- The faces of one piece of a lock, from its first frame on.
 function faces(lock, piece)
   local staged = locks[lock] or error("the staging has no lock '" .. lock .. "'", 0)
-  local all = worked(staged.pieces and staged.pieces[piece] or staged.faces)
+  local all = worked(staged.pieces and worked(staged.pieces)[piece] or staged.faces)
   local turn, list = staged.turn and staged.turn[piece] or 0, {}
   for frame = 1, #all do list[frame] = all[(frame - 1 + turn) % #all + 1] end
   return list
