@@ -1,0 +1,54 @@
+-- Formulas of the market's puzzles.
+
+-- Six faces for each piece of a lock: `right(piece)` on its target frame, and `wrong(piece, frame)` on the others.
+local function deal(lock, right, wrong)
+  local pieces = {}
+  for piece, target in ipairs(code[lock]) do
+    pieces[piece] = {}
+    for frame = 1, 6 do pieces[piece][frame] = frame == target and right(piece) or wrong(piece, frame) end
+  end
+  return pieces
+end
+
+-- Each tile of the painting, among five others of it.
+function paintingTiles(lock)
+  local function square(n) return { art = "fragment", n = n } end
+  return deal(lock, square, function(piece, frame)
+    local function shuffled(turn) return (piece * 5 + turn * 7 + 1) % 12 + 1 end
+    return square(shuffled(frame) == piece and shuffled(0) or shuffled(frame))
+  end)
+end
+
+-- Each letter of a word, among letters that are not in it.
+function spelling(lock, word, strangers)
+  local function letter(text, at) return { art = "digit", n = text:sub(at, at) } end
+  return deal(lock, function(piece) return letter(word, piece) end,
+    function(piece, frame) return letter(strangers, (piece * 3 + frame) % #strangers + 1) end)
+end
+
+-- One of the four upright slices of a picture.
+function slice(picture, n) return { art = "slice", of = picture, n = n } end
+
+-- Slices two to four of the first picture, among the same slices of the others.
+function slices(lock, pictures)
+  return deal(lock, function(piece) return slice(pictures[1], piece + 1) end,
+    function(piece, frame) return slice(pictures[(piece + frame - (frame > code[lock][piece] and 1 or 0)) % 5 + 2], piece + 1) end)
+end
+
+-- Where a ball rests after each tap, as it zigzags up its run.
+function peg(step, steps)
+  local along = (step - 1) % 6
+  return { (along <= 3 and along or 6 - along) * 26 - 39, 76 - (step - 1) * 140 / (steps - 1) }
+end
+
+function track(steps)
+  local points = {}
+  for step = 1, steps do points[step] = table.concat(peg(step, steps), ",") end
+  return table.concat(points, " ")
+end
+
+function climb(steps)
+  local keys = {}
+  for step = 1, steps do keys[step] = { move = peg(step, steps) } end
+  return keys
+end
