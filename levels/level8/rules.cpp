@@ -123,7 +123,8 @@ void lastFish(Level& level) {
         .add(fish(16));
 
     level.closeUp("img19", from("img2", "click19"))
-        .add(clueSwitches({{.clip = "ligt", .on = lighthouseLit, .control = "leg"}}, SwitchSet::Action::Step));
+        .add(
+            clueSwitches({{.clip = "ligt", .on = lighthouseLit, .control = "leg"}}, SwitchSet::Action::Step));
     level.closeUp("img20", from("img2", "click20").showing(2, compassBoxOpen))
         .add(WheelLock{.pieces = "col",
                        .targets = {8, 6, 7, 5, 4},
@@ -212,7 +213,10 @@ void hutDoor(Level& level) {
     for (const int piece : {14, 16, 19, 21, 22}) {
         const Path point = Path("room1.tri") + ++number;
         const Flag placed = hit(46 + number);
-        door.add(Drop{.item = piece, .on = "room1", .effects = {play(point), set(placed), swingOpen}, .done = placed})
+        door.add(Drop{.item = piece,
+                      .on = "room1",
+                      .effects = {play(point), set(placed), swingOpen},
+                      .done = placed})
             .add(RevealAnimation{point, plain(4), {send(Path("tr") + number, 2)}});
     }
     // A copy sets no flags, and the player may have left while the door was still swinging.
