@@ -8,6 +8,7 @@
 #include "room/puzzles/collection_display.h"
 #include "room/puzzles/drop_set.h"
 #include "room/puzzles/item_overlay.h"
+#include "room/puzzles/multi_stage_machine.h"
 #include "room/puzzles/step_counter.h"
 #include "room/puzzles/switch_set.h"
 #include "room/puzzles/wheel_lock.h"
