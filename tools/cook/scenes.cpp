@@ -164,8 +164,9 @@ RoomNodes buildRoom(const json& staging, Builder& builder) {
     Node room = assembler.room();
     room.traits["on"] = {kStartFrame, kEndFrame};
     const json timeline = {{"frames", kEndFrame}, {"labels", {{"start", kStartFrame}, {"gover", kEndFrame}}}};
-    return {{.traits = timeline, .children = {std::move(room)}},
-            assembler.preview(staging["room"].value("preview", 1))};
+    // Apart, since GCC 12 destroys a nested aggregate twice if a later initialiser throws.
+    Node preview = assembler.preview(staging["room"].value("preview", 1));
+    return {{.traits = timeline, .children = {std::move(room)}}, std::move(preview)};
 }
 
 }  // namespace cook
