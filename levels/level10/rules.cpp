@@ -201,8 +201,9 @@ void biscuits(Level& level) {
         .add(InputLockAnimation{"lanim", locked(27)});
     lockedAway(level, kDen, 33, 19,
                {.pieces = "kol", .targets = {4, 6, 5}, .needs = televisionOn, .solved = weatherBoxOpen});
-    lockedAway(level, kDen, 34, 20,
-               {.pieces = "mol", .targets = {3, 7, 2, 4}, .needs = televisionOn, .solved = recordCabinetOpen});
+    lockedAway(
+        level, kDen, 34, 20,
+        {.pieces = "mol", .targets = {3, 7, 2, 4}, .needs = televisionOn, .solved = recordCabinetOpen});
 
     closeUp(level, kDen, 35).add(OneShot{"cap1", capLifted}).add(ItemHolder{"cap1", plain(8), {item(21)}});
     level.scene(kDen).givesFromCopy("img35");
