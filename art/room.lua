@@ -49,3 +49,13 @@ function series(art, parameter, first, last, step, others)
   end
   return list
 end
+
+-- The rectangle {x, y, w, h} that holds a square of that size on each of the places.
+function areaAround(places, size)
+  local left, top, right, bottom = math.huge, math.huge, -math.huge, -math.huge
+  for _, place in ipairs(places) do
+    left, right = math.min(left, place[1]), math.max(right, place[1])
+    top, bottom = math.min(top, place[2]), math.max(bottom, place[2])
+  end
+  return { left - size / 2, top - size / 2, right - left + size, bottom - top + size }
+end

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <utility>
@@ -51,6 +52,11 @@ public:
     void onMade(std::function<void(Clip&)> hook) { onMade_ = std::move(hook); }
     /// Ties an object's life to the clip's.
     void keep(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
+    /// What its rules remember for as long as it lives, made on first use. A clip has one type of it.
+    template <class State>
+    State& state() {
+        return state_.has_value() ? std::any_cast<State&>(state_) : state_.emplace<State>();
+    }
 
     // Timeline
     int frame() const { return frame_; }
@@ -140,6 +146,7 @@ private:
     Clip* parent_;
     SymbolPtr symbol_;
     std::vector<std::shared_ptr<void>> kept_;
+    std::any state_;
     std::vector<std::shared_ptr<Clip>> children_;
     std::function<void(Clip&)> onMade_;
     std::vector<std::pair<int, Action>> actions_;
