@@ -8,6 +8,7 @@
 #include "room/puzzles/collection_display.h"
 #include "room/puzzles/drop_set.h"
 #include "room/puzzles/item_overlay.h"
+#include "room/puzzles/memory_cards.h"
 #include "room/puzzles/multi_stage_machine.h"
 #include "room/puzzles/press_in_order_lock.h"
 #include "room/puzzles/sliding_tile_puzzle.h"
@@ -15,3 +16,4 @@
 #include "room/puzzles/switch_set.h"
 #include "room/puzzles/tile_swap_puzzle.h"
 #include "room/puzzles/wheel_lock.h"
+#include "room/snowfall_effect.h"
