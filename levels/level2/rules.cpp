@@ -222,6 +222,15 @@ void mapToGate(Level& level) {
         .add(ExitAnimation{"eanim", releasing(55)});
 }
 
+// On a wall these prizes lie behind their shut hatches from the start.
+void prizesOnWalls(Level& level) {
+    const std::pair<const char*, std::vector<int>> walls[] = {
+        {"img1", {4}}, {"img2", {9}}, {"img3", {20, 25, 26, 27, 28, 32, 33}}, {"img4", {29, 34}}};
+    for (const auto& [wall, prizes] : walls) {
+        for (const int prize : prizes) level.scene(wall).rebuild(!taken(prize), {show(Path("itm") + prize)});
+    }
+}
+
 }  // namespace
 
 Level level2() {
@@ -237,6 +246,7 @@ Level level2() {
     forecast(level);
     horseshoesToMap(level);
     mapToGate(level);
+    prizesOnWalls(level);
     return level;
 }
 
