@@ -227,6 +227,14 @@ void starsToLaunch(Level& level) {
         .add(ExitAnimation{"edoor", releasing(40)});
 }
 
+// On a wall these prizes lie behind their shut hatches from the start.
+void prizesOnWalls(Level& level) {
+    for (const int prize : {12, 15, 22})
+        level.scene("img1").rebuild(!taken(prize), {show(Path("itm") + prize)});
+    for (const int prize : {7, 19, 20, 30})
+        level.scene("img2").rebuild(!taken(prize), {show(Path("itm") + prize)});
+}
+
 }  // namespace
 
 Level level3() {
@@ -243,6 +251,7 @@ Level level3() {
     logbookToSnowmen(level);
     fossilsToOrrery(level);
     starsToLaunch(level);
+    prizesOnWalls(level);
     return level;
 }
 
