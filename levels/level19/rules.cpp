@@ -59,7 +59,8 @@ Scene& closeUp(Level& level, const char* wall, int number) {
 
 // A close-up of one thing lying about, whose hotspot goes with it.
 void lying(Level& level, const char* wall, int scene, int number, Effects counting = {}) {
-    level.closeUp(Path("img") + scene, spot(wall, scene).spentBy(taken(number))).add(item(number).then(counting));
+    level.closeUp(Path("img") + scene, spot(wall, scene).spentBy(taken(number)))
+        .add(item(number).then(counting));
 }
 
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
@@ -79,7 +80,8 @@ void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
 void enamelSign(Level& level) {
     for (int piece = 1; piece <= 9; ++piece)
         lying(level, piece <= 5 ? kPlatform : kYard, piece + 3, piece, {countNum.countUp()});
-    openedByTap(closeUp(level, kYard, 13), {"stone1", locked(15), {item(10).countedOn(countNum)}}, stoneRolled);
+    openedByTap(closeUp(level, kYard, 13), {"stone1", locked(15), {item(10).countedOn(countNum)}},
+                stoneRolled);
 
     const DropSet sign{.on = "sthit",
                        .slots = slots("st", 10, {.side = 1, .hit = 5}),
@@ -87,7 +89,11 @@ void enamelSign(Level& level) {
                        .counter = countNum};
     closeUp(level, kPlatform, 14).add(sign);
     openedByCode(closeUp(level, kYard, 15),
-                 {.pieces = "aol", .door = "door1", .targets = {4, 5, 2, 3}, .needs = sign.isFull(), .solved = wagonOpen},
+                 {.pieces = "aol",
+                  .door = "door1",
+                  .targets = {4, 5, 2, 3},
+                  .needs = sign.isFull(),
+                  .solved = wagonOpen},
                  {item(11)});
 }
 
@@ -131,14 +137,15 @@ void penguin(Level& level) {
         .add(SlidingTilePuzzle{
             .board = "m1zm75",
             .gap = 6,
-            .neighbours = {{9, 6, 7}, {5, 6, 9}, {8, 9, 7}, {5, 9, 8}, {2, 4}, {2, 1}, {1, 3}, {4, 3}, {2, 4, 3, 1}},
+            .neighbours =
+                {{9, 6, 7}, {5, 6, 9}, {8, 9, 7}, {5, 9, 8}, {2, 4}, {2, 1}, {1, 3}, {4, 3}, {2, 4, 3, 1}},
             .start = {5, 5, 5, 5, 3, 2, 1, 4, 6},
             .goal = {1, 2, 3, 4, 5, 5, 5, 5, 6},
             .needs = posterSeen,
             .solved = boardSolved})
         .add(ItemHolder{"m1zm75", locked(15), {item(kWindingKey)}});
-    openedWith(kWindingKey, closeUp(level, kPlatform, 25), {"penquin", locked(10), {item(kKettle)}}, penguinWound,
-               tinsWound);
+    openedWith(kWindingKey, closeUp(level, kPlatform, 25), {"penquin", locked(10), {item(kKettle)}},
+               penguinWound, tinsWound);
 }
 
 // The kettle comes back just before the ice has gone, unless that was the last of it.
@@ -219,7 +226,11 @@ void lockedMedallions(Level& level) {
     level.closeUp("img42", spot(kTerrace, 42).showing(2, windowWiped))
         .add(Drop{.item = kSponge, .on = "window", .effects = {send("window", 2)}, .done = windowWiped});
     openedByCode(closeUp(level, kTerrace, 43),
-                 {.pieces = "mol", .door = "door8", .targets = {8, 10, 9, 6}, .needs = windowWiped, .solved = dresserOpen},
+                 {.pieces = "mol",
+                  .door = "door8",
+                  .targets = {8, 10, 9, 6},
+                  .needs = windowWiped,
+                  .solved = dresserOpen},
                  {item(42)});
 
     closeUp(level, kPlatform, 47).add(ClueScene{clockSeen});
@@ -240,25 +251,35 @@ void lockedMedallions(Level& level) {
         .add(InputLockAnimation{"glass3", locked(17)})
         .rebuild(glassesFilled, {send("glass2", 12), send("glass3", 17)});
     openedByCode(closeUp(level, kPlatform, 51),
-                 {.pieces = "tol", .door = "door11", .targets = {4, 2, 3}, .needs = glassesFilled, .solved = trunkOpen},
+                 {.pieces = "tol",
+                  .door = "door11",
+                  .targets = {4, 2, 3},
+                  .needs = glassesFilled,
+                  .solved = trunkOpen},
                  {item(48)});
 
     closeUp(level, kTerrace, 52).add(ClueScene{signalsSeen});
     openedByCode(closeUp(level, kTerrace, 53),
-                 {.pieces = "val", .door = "door12", .targets = {8, 3, 6, 7, 5, 4}, .needs = signalsSeen, .solved = guardsChestOpen},
+                 {.pieces = "val",
+                  .door = "door12",
+                  .targets = {8, 3, 6, 7, 5, 4},
+                  .needs = signalsSeen,
+                  .solved = guardsChestOpen},
                  {item(49)});
 }
 
 // The other four are in two cakes, a present and a log.
 void hiddenMedallions(Level& level) {
     openedByTap(closeUp(level, kTerrace, 44), {"door9", locked(15), {item(kKnife)}}, sideboardOpen);
-    openedWith(kKnife, closeUp(level, kTerrace, 45), {"cake1", locked(15), {item(44)}}, firstCakeCut, secondCakeCut);
-    openedWith(kKnife, closeUp(level, kTerrace, 46), {"cake2", locked(15), {item(45)}}, secondCakeCut, firstCakeCut);
+    openedWith(kKnife, closeUp(level, kTerrace, 45), {"cake1", locked(15), {item(44)}}, firstCakeCut,
+               secondCakeCut);
+    openedWith(kKnife, closeUp(level, kTerrace, 46), {"cake2", locked(15), {item(45)}}, secondCakeCut,
+               firstCakeCut);
     closeUp(level, kTerrace, 54).add(Container{"gift1", firstGiftOpen, {item(50)}});
     closeUp(level, kTerrace, 55).add(Container{"gift2", secondGiftOpen, {item(kHammer)}});
     openedWith(kHammer, closeUp(level, kTerrace, 56), {"door13", locked(20), {item(kAxe)}}, axeCaseBroken);
-    openedWith(kAxe, level.closeUp("img57", spot(kYard, 57).showing(15, logSplit)), {"wod", locked(15), {item(53)}},
-               logSplit);
+    openedWith(kAxe, level.closeUp("img57", spot(kYard, 57).showing(15, logSplit)),
+               {"wod", locked(15), {item(53)}}, logSplit);
 }
 
 // The medallions, set round the ring as on the dining car's crest, give Santa his ticket.
@@ -289,8 +310,8 @@ Level level19() {
     level.wall(kPlatform, {.right = kYard});
     level.wall(kYard, {.left = kPlatform});
     level.wall(kTerrace, {.down = kPlatform});
-    for (const auto chapter : {enamelSign, starBiscuits, penguin, postbox, clockworkTins, gate, lockedMedallions,
-                               hiddenMedallions, departure})
+    for (const auto chapter : {enamelSign, starBiscuits, penguin, postbox, clockworkTins, gate,
+                               lockedMedallions, hiddenMedallions, departure})
         chapter(level);
     return level;
 }

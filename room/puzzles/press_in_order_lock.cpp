@@ -22,21 +22,26 @@ void PressInOrderLock::addTo(Scene& scene) const {
 
     std::vector<Path> pieces;
     for (int number = 1; number <= buttons; ++number) {
-        const auto press = [lock = *this, number, inOrder](const Context& context) {
+        const auto press = [lock = *this, number, prefix, inOrder](const Context& context) {
             int& cont = expectedBy(lock.door, context);
-            if (cont > lock.buttons) return;
             cont = number == cont && lock.needs(context.flags()) ? cont + 1 : 1;
-            if (cont > lock.buttons) run(inOrder, {context.room});
+            if (cont <= lock.buttons) return;
+            for (int each = 1; each <= lock.buttons; ++each)
+                context.room.clip()[(prefix + each).text].off(stage::Event::Tap);
+            run(inOrder, {context.room});
         };
         pieces.push_back(prefix + number);
-        scene.onTap(pieces.back(), {when(!solved, {Effect::onRoom(press, mentionsOf(inOrder))})});
+        scene.onMade(pieces.back(), [press, solved = solved](const Context& context) {
+            if (!context.copy && !context.flags()[solved])
+                context.self->on(stage::Event::Tap, [=] { press(context); });
+        });
     }
     if (ordered) scene.first({hide(confirm)}).onTap(confirm, {when(*ordered && !solved, opening)});
 
     const auto nextTap = [door = door, prefix](const Context& context) {
         return context.tryFind(door) ? context.tryFind(prefix + expectedBy(door, context)) : nullptr;
     };
-    scene.restore(solved, opening).solvedBy({!solved && needs, pieces, nextTap});
+    scene.restore(solved, opening).mention(mentionsOf(inOrder)).solvedBy({!solved && needs, pieces, nextTap});
 }
 
 }  // namespace room

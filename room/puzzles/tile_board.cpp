@@ -75,7 +75,7 @@ void TileBoard::addTo(Scene& scene, stage::Event event, const Touch& touch, cons
     const auto nextTap = [prefix = prefix, hint](const Context& context) {
         return context.tryFind(prefix + 1) ? context.tryFind(prefix + hint(context)) : nullptr;
     };
-    scene.first({sendEach(prefix, start)})
+    scene.first({sendEach(prefix, start), show(prefix, 1, size())})
         .add(missing)
         .rebuild(solved, {sendEach(prefix, goalFaces())})
         .restore(solved, opening)

@@ -5,13 +5,14 @@
 #include "room/room_clip.h"
 #include "room/vocabulary.h"
 
-/// Rules written by the test, played on level 1's pictures.
+/// Rules written by the test, played on a level's pictures.
 struct RoomTest : testing::Test {
     room::Level level;
     stage::SilentAudio audio;
     stage::Random random{1};
     stage::Stage stage;
     room::RoomClip* room = nullptr;
+    std::string pictures = "level1";
 
     RoomTest() {
         level.wall("img1", {.right = "img2"});
@@ -21,7 +22,7 @@ struct RoomTest : testing::Test {
 
     /// Starts the room on that scene, holding those items.
     void start(const char* scene, std::vector<int> held = {}) {
-        static const auto content = stage::Content::load(CONTENT_DIR "/level1");
+        const auto content = stage::Content::load(CONTENT_DIR "/" + pictures);
         std::weak_ptr<room::LevelRoot> root;
         stage.root().add(content->root, [&](stage::Clip& clip) {
             root = room::LevelRoot::attach(clip, level, {content, audio, random});
