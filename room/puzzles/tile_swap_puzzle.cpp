@@ -25,7 +25,10 @@ struct SwapBoard : TileBoard {
 
     void touch(const Context& context, int second) const {
         const int first = chosen(context);
-        if (!first) return tile(context, second).setGlow(kChosen);
+        if (!first) {
+            tile(context, second).pop();
+            return tile(context, second).setGlow(kChosen);
+        }
         tile(context, first).setGlow({});
         if (lists(first, second)) swap({context.room}, tile(context, first), tile(context, second));
     }
