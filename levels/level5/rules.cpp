@@ -1,4 +1,4 @@
-// The Christmas market of a walled town. Four gates lead up from the yard to the clock tower and the
+// The Christmas market of a walled town. Four gates lead up from the yard to the bell tower and the
 // terrace; the bell that calls the sleigh lies behind the last of them.
 #include "levels/level5/spots.h"
 

@@ -34,21 +34,3 @@ function slices(lock, pictures)
   return deal(lock, function(piece) return slice(pictures[1], piece + 1) end,
     function(piece, frame) return slice(pictures[(piece + frame - (frame > code[lock][piece] and 1 or 0)) % 5 + 2], piece + 1) end)
 end
-
--- Where a ball rests after each tap, as it zigzags up its run.
-function peg(step, steps)
-  local along = (step - 1) % 6
-  return { (along <= 3 and along or 6 - along) * 26 - 39, 76 - (step - 1) * 140 / (steps - 1) }
-end
-
-function track(steps)
-  local points = {}
-  for step = 1, steps do points[step] = table.concat(peg(step, steps), ",") end
-  return table.concat(points, " ")
-end
-
-function climb(steps)
-  local keys = {}
-  for step = 1, steps do keys[step] = { move = peg(step, steps) } end
-  return keys
-end
