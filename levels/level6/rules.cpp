@@ -180,6 +180,8 @@ void tulipsToSpade(Level& level) {
                        .solved = hiveOpen,
                        .effects = {show("itm34"), send("hiveDoor", 2)}})
         .add(item(34));
+    // Seen from the garden, the map lies behind the hive's door all along.
+    level.scene("img1").rebuild(!taken(34), {show("itm34")});
 
     level.closeUp("img42", Viewing{34}).add(ClueScene{trailSeen});
     level.closeUp("img43", from("img3", "click43"))
