@@ -281,6 +281,17 @@ void takeOff(Level& level) {
         .add(ExitAnimation{"santa", releasing(50)});
 }
 
+// Seen from the walls, these prizes lie under their shut lids all along.
+void prizesUnderLids(Level& level) {
+    const auto lieOn = [&](const char* wall, std::initializer_list<int> prizes) {
+        for (const int prize : prizes) level.scene(wall).rebuild(!taken(prize), {show(Path("itm") + prize)});
+    };
+    lieOn("img1", {26, 35});
+    lieOn("img2", {7, 17, 25});
+    lieOn("img3", {16, 18});
+    lieOn("img4", {33, 37});
+}
+
 }  // namespace
 
 Level level8() {
@@ -298,6 +309,7 @@ Level level8() {
     hutDoor(level);
     jigsawPieces(level);
     takeOff(level);
+    prizesUnderLids(level);
     return level;
 }
 
