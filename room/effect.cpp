@@ -126,6 +126,10 @@ Effect hide(Path prefix, int first, int last) {
     return eachOf(prefix, first, last, hide);
 }
 
+Effect passTapsOn(Path clip) {
+    return onClip(clip, 1, [](Clip& found) { found.on(stage::Event::Tap, [] {}); });
+}
+
 Effect sendEach(Path prefix, std::vector<int> frames) {
     Effects effects;
     for (const int frame : frames)

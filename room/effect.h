@@ -58,6 +58,8 @@ Effect show(Path clip);
 Effect hide(Path clip);
 Effect show(Path prefix, int first, int last);
 Effect hide(Path prefix, int first, int last);
+/// A picture inside a hotspot takes the taps that land on it, and passes them on to the hotspot.
+Effect passTapsOn(Path clip);
 /// Sends `prefix1`, `prefix2`, ... to these frames.
 Effect sendEach(Path prefix, std::vector<int> frames);
 
