@@ -217,6 +217,8 @@ void coins(Level& level) {
                            .full = uncover(25),
                            .parts = DropSet::Parts::ShowFrame2};
     level.closeUp("img36", from("img4", "click36").showing(2, offering.isFull())).add(offering).add(item(25));
+    for (const Slot& slot : offering.slots)
+        level.scene("img4").rebuild(slot.flag, {passTapsOn(Path("click36") / slot.part)});
 }
 
 void sceptres(Level& level) {
@@ -250,6 +252,8 @@ void crownToDaylight(Level& level) {
                        .solved = standingStoneOpen,
                        .effects = uncover(30)})
         .add(item(30));
+    for (int n = 1; n <= 4; ++n)
+        level.scene("img1").rebuild(hit(47 + n), {passTapsOn(Path("click43.rol") + n)});
 
     level.closeUp("img44", from("img5", "click44"))
         .add(Drop{.item = 30, .on = "dai", .effects = {show("kadaiyam")}, .done = kingCrowned});
