@@ -272,6 +272,23 @@ void fireToTerrace(Level& level) {
         .add(ExitAnimation{.clip = "eanim", .timing = releasing(40), .stopsSounds = false});
 }
 
+// Seen from the walls, the prizes lie behind their shut hatches from the start.
+void prizesOnWalls(Level& level) {
+    const auto stock = [&](const char* wall, std::initializer_list<int> prizes) {
+        for (const int prize : prizes) level.scene(wall).rebuild(!taken(prize), {show(Path("itm") + prize)});
+    };
+    stock(kHall, {13, 14});
+    stock(kConservatory, {9, 25, 27, 28});
+    stock(kDen, {17, 19, 20, 22, 23, 24});
+    stock(kLounge, {3, 10, 12, 15, 16, 32});
+    level.scene(kHall)
+        .rebuild(seatOpen, {passTapsOn("click11.itm5")})
+        .rebuild(matMoved, {passTapsOn("click19.itm11")});
+    level.scene(kConservatory)
+        .rebuild(palmMoved, {passTapsOn("click10.itm6")})
+        .rebuild(cactusMoved, {passTapsOn("click14.itm8")});
+}
+
 }  // namespace
 
 Level level10() {
@@ -289,6 +306,7 @@ Level level10() {
     biscuits(level);
     croquet(level);
     fireToTerrace(level);
+    prizesOnWalls(level);
     return level;
 }
 
