@@ -98,9 +98,9 @@ void spruces(Level& level) {
     for (int n = 1; n <= 4; ++n) {
         const Path tree = Path("tree") + n;
         const Flag swept = hit(15 + n);
-        level
-            .closeUp(Path("img") + (17 + n),
-                     from(n < 4 ? "img1" : "img2", Path("click") + (17 + n)).showing(20, swept))
+        const Path wall = n < 4 ? "img1" : "img2", hotspot = Path("click") + (17 + n);
+        level.scene(wall).rebuild(swept, {passTapsOn(hotspot / "itm" + (10 + n))});
+        level.closeUp(Path("img") + (17 + n), from(wall, hotspot).showing(20, swept))
             .add(Drop{.item = broom, .on = tree, .needs = !swept, .effects = {play(tree)}, .done = swept})
             .onFrame(tree, 19, {when(!hits(16, 19), {give(broom)})})
             .add(ItemHolder{tree, locked(20), {item(10 + n).countedOn(countNum1)}});
