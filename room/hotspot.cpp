@@ -10,6 +10,10 @@ Hotspot from(Path scene, Path clip) {
     return hotspot;
 }
 
+Hotspot from(Path scene, int number) {
+    return from(scene, Path("click", scene.where) + number);
+}
+
 Hotspot Hotspot::needs(When test) const {
     Hotspot changed = *this;
     changed.needs_ = std::move(test);

@@ -41,5 +41,7 @@ private:
 
 /// For Level::closeUp(): the hotspot on that scene which opens it.
 Hotspot from(Path scene, Path clip);
+/// The hotspot `click<number>` on that scene.
+Hotspot from(Path scene, int number);
 
 }  // namespace room

@@ -23,6 +23,8 @@ public:
     Item silent() const;
 
     const Path& clip() const { return clip_; }
+    Flag takenFlag() const { return taken_; }
+
     /// Hides it if it is taken, and otherwise lets a tap take it. In a wall copy it only hides.
     Effect offer() const;
     void addTo(Scene& scene) const;

@@ -53,6 +53,10 @@ public:
     Scene& closeUp(Path label, Viewing openedBy);
     /// A close-up that nothing opens directly. `belongsTo` matters in a named-item room.
     Scene& closeUp(Path label, std::string belongsTo = {});
+    /// The close-up `img<number>`, which `click<number>` on that wall opens.
+    Scene& nearer(Path wall, int number) {
+        return closeUp(Path("img", wall.where) + number, from(wall, number));
+    }
     /// Any scene, declared yet or not.
     Scene& scene(Path label);
     /// The rules of what outlasts scenes, and drops that apply on every scene. Its rows run at start-up.

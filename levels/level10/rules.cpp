@@ -55,44 +55,28 @@ constexpr Flag printSeen = hit(67);
 constexpr auto kHall = "img1", kConservatory = "img2", kDen = "img3", kLounge = "img4";
 constexpr auto kOnFrame2 = DropSet::Parts::ShowFrame2;
 
-/// The close-up `img<number>`, which `click<number>` on that wall opens.
-Scene& closeUp(Level& level, const char* wall, int number, Here here = Here::current()) {
-    return level.closeUp(Path("img", here) + number, from(wall, Path("click", here) + number));
-}
-
-/// The same, with a hotspot that shows `frame` once the close-up's work is `done`.
+/// The close-up `img<number>`, with a hotspot that shows `frame` once the close-up's work is `done`.
 Scene& closeUp(Level& level, const char* wall, int number, When done, int frame = 2,
                Here here = Here::current()) {
     return level.closeUp(Path("img", here) + number,
-                         from(wall, Path("click", here) + number).showing(frame, std::move(done)));
-}
-
-/// A close-up with nothing in it but that item.
-void looseItem(Level& level, const char* wall, int number, int prize) {
-    level.closeUp(Path("img") + number, from(wall, Path("click") + number).spentBy(taken(prize)))
-        .add(item(prize));
-}
-
-/// Every locked thing in the apartment keeps its prize behind a hatch.
-Effects uncover(int prize) {
-    return {send("hatch", 2), show(Path("itm") + prize)};
+                         from({wall, here}, number).showing(frame, std::move(done)));
 }
 
 void lockedAway(Level& level, const char* wall, int number, int prize, WheelLock lock) {
-    lock.effects = uncover(prize) + lock.effects;
+    lock.effects = uncover({prize}) + lock.effects;
     closeUp(level, wall, number, lock.solved).add(lock).add(item(prize));
 }
 
 // Five stars open the star cabinet, which holds a diamond.
 void stars(Level& level) {
-    closeUp(level, kHall, 5).add(OneShot{"bag1", bagOpen}).add(ItemHolder{"bag1", twoFrames(), {item(1)}});
-    closeUp(level, kHall, 6).add(OneShot{"gift1", giftOpen}).add(ItemHolder{"gift1", twoFrames(), {item(2)}});
+    level.nearer(kHall, 5).add(OneShot{"bag1", bagOpen}).add(ItemHolder{"bag1", twoFrames(), {item(1)}});
+    level.nearer(kHall, 6).add(OneShot{"gift1", giftOpen}).add(ItemHolder{"gift1", twoFrames(), {item(2)}});
     level.scene(kHall).givesFromCopy("img5").givesFromCopy("img6");
 
-    closeUp(level, kHall, 7).add(ClueScene{posterSeen});
+    level.nearer(kHall, 7).add(ClueScene{posterSeen});
     lockedAway(level, kLounge, 8, 3,
                {.pieces = "aol", .targets = {6, 7, 5, 4}, .needs = posterSeen, .solved = suitcaseOpen});
-    looseItem(level, kHall, 9, 4);
+    looseItem(level, kHall, 9, item(4));
 
     closeUp(level, kConservatory, 10, palmMoved, 16)
         .add(OneShot{"pot1", palmMoved})
@@ -101,7 +85,7 @@ void stars(Level& level) {
         .add(Drop{.item = 6, .on = "chair", .effects = {play("chair")}, .done = seatOpen})
         .add(ItemHolder{"chair", plain(8), {item(5)}});
 
-    closeUp(level, kLounge, 12)
+    level.nearer(kLounge, 12)
         .add(DropSet{.on = "starhit",
                      .slots = slots("star", 5, {.side = 1, .hit = 11}),
                      .full = {send("door1", 2)},
@@ -112,7 +96,7 @@ void stars(Level& level) {
 
 // Four sweets, each behind a lock, fill the sweet machine, which holds the other diamond.
 void sweets(Level& level) {
-    closeUp(level, kLounge, 17).add(ClueScene{radioSeen});
+    level.nearer(kLounge, 17).add(ClueScene{radioSeen});
     lockedAway(level, kConservatory, 18, 9,
                {.pieces = "col", .targets = {7, 6, 5}, .needs = radioSeen, .solved = gardenCupboardOpen});
 
@@ -136,7 +120,7 @@ void sweets(Level& level) {
                 .solved = tankStandOpen,
                 .effects = {spend(11)}});
 
-    closeUp(level, kConservatory, 22).add(ClueScene{timetableSeen});
+    level.nearer(kConservatory, 22).add(ClueScene{timetableSeen});
     level.scene(kConservatory).add(HintAnimation{"click22.hint", 6, consoleOpen});
     lockedAway(level, kHall, 23, 13,
                {.pieces = "fol", .targets = {8, 9}, .needs = timetableSeen, .solved = consoleOpen});
@@ -146,7 +130,7 @@ void sweets(Level& level) {
                                     {10, "candy2", hit(28)},
                                     {12, "candy3", hit(29)},
                                     {13, "candy4", hit(30)}},
-                          .full = uncover(14),
+                          .full = uncover({14}),
                           .parts = kOnFrame2};
     closeUp(level, kHall, 24, machine.isFull()).add(machine).add(item(14));
 }
@@ -156,8 +140,8 @@ void diamondsToDen(Level& level) {
     const auto sconce = [](Path socket, Path diamond, Flag lit) {
         return Drop{.item = {7, 14}, .on = socket, .needs = !lit, .effects = {show(diamond)}, .done = lit};
     };
-    closeUp(level, kLounge, 13).add(sconce("diahit", "diamond1", leftSconceLit));
-    closeUp(level, kLounge, 25).add(sconce("diahit1", "diamond2", rightSconceLit));
+    level.nearer(kLounge, 13).add(sconce("diahit", "diamond1", leftSconceLit));
+    level.nearer(kLounge, 25).add(sconce("diahit1", "diamond2", rightSconceLit));
     lockedAway(level, kLounge, 26, 15,
                {.pieces = "gol",
                 .targets = {7, 4, 6, 5},
@@ -184,10 +168,10 @@ void diamondsToDen(Level& level) {
 
 // Four biscuits fill the tin, which holds a croquet mallet.
 void biscuits(Level& level) {
-    closeUp(level, kConservatory, 15).add(ClueScene{slateSeen});
-    closeUp(level, kConservatory, 29).add(ClueScene{packetSeen});
-    closeUp(level, kConservatory, 50).add(ClueScene{crateSeen});
-    closeUp(level, kConservatory, 51).add(ClueScene{printSeen});
+    level.nearer(kConservatory, 15).add(ClueScene{slateSeen});
+    level.nearer(kConservatory, 29).add(ClueScene{packetSeen});
+    level.nearer(kConservatory, 50).add(ClueScene{crateSeen});
+    level.nearer(kConservatory, 51).add(ClueScene{printSeen});
     lockedAway(level, kDen, 30, 17,
                {.pieces = "jol",
                 .targets = {5, 9, 7, 6, 2, 8, 3, 4},
@@ -195,7 +179,7 @@ void biscuits(Level& level) {
                 .solved = seedChestOpen});
 
     // With its valve the television, `lanim`, shows two codes.
-    looseItem(level, kDen, 31, 18);
+    looseItem(level, kDen, 31, item(18));
     closeUp(level, kLounge, 32, televisionOn)
         .add(Drop{.item = 18, .on = "lanim", .effects = {play("lanim")}, .done = televisionOn})
         .add(InputLockAnimation{"lanim", locked(27)});
@@ -205,20 +189,20 @@ void biscuits(Level& level) {
         level, kDen, 34, 20,
         {.pieces = "mol", .targets = {3, 7, 2, 4}, .needs = televisionOn, .solved = recordCabinetOpen});
 
-    closeUp(level, kDen, 35).add(OneShot{"cap1", capLifted}).add(ItemHolder{"cap1", plain(8), {item(21)}});
+    level.nearer(kDen, 35).add(OneShot{"cap1", capLifted}).add(ItemHolder{"cap1", plain(8), {item(21)}});
     level.scene(kDen).givesFromCopy("img35");
 
     const DropSet tin{
         .on = "bishit",
         .slots = {{17, "bis1", hit(42)}, {19, "bis2", hit(43)}, {20, "bis3", hit(44)}, {21, "bis4", hit(45)}},
-        .full = uncover(22),
+        .full = uncover({22}),
         .parts = kOnFrame2};
     closeUp(level, kDen, 36, tin.isFull()).add(tin).add(item(22));
 }
 
 // Two rings light the triangular lamp, which wins a second mallet; the third is among the sweets.
 void croquet(Level& level) {
-    closeUp(level, kLounge, 37).add(ClueScene{tankSeen});
+    level.nearer(kLounge, 37).add(ClueScene{tankSeen});
     lockedAway(level, kDen, 38, 23,
                {.pieces = "nol", .targets = {3, 7, 3}, .needs = tankSeen, .solved = tackleBoxOpen});
     // Its clue, the four aces, hangs in plain sight over the fire.
@@ -226,18 +210,18 @@ void croquet(Level& level) {
 
     const DropSet lamp{.on = "trian",
                        .slots = {{23, "trian.ring1", goldRingSet}, {24, "trian.ring2", roseRingSet}}};
-    closeUp(level, kDen, 40).add(lamp);
+    level.nearer(kDen, 40).add(lamp);
     lockedAway(level, kConservatory, 41, 25,
                {.pieces = "sol", .targets = {3, 7, 6, 5, 4}, .needs = lamp.isFull(), .solved = pyramidOpen});
 
-    closeUp(level, kDen, 42)
+    level.nearer(kDen, 42)
         .add(OneShot{"mutai1", canisterOpen})
         .add(ItemHolder{"mutai1", twoFrames(), {item(26)}});
     level.scene(kDen).givesFromCopy("img42");
 
     const DropSet chest{.on = "stkhit",
                         .slots = {{22, "stk1", hit(53)}, {25, "stk2", hit(54)}, {26, "stk3", hit(55)}},
-                        .full = uncover(27) + Effects{show("itm28")},
+                        .full = uncover({27, 28}),
                         .parts = kOnFrame2};
     closeUp(level, kConservatory, 43, chest.isFull()).add(chest).add(items(27, 28));
 }
@@ -245,23 +229,23 @@ void croquet(Level& level) {
 // The balls lift the guard from the button, the button opens the cupboards, and the fire opens the safe.
 void fireToTerrace(Level& level) {
     const Effect guardFalls = show("ballhit").restoredBy({show("ballhit")});
-    closeUp(level, kDen, 44)
+    level.nearer(kDen, 44)
         .add(DropSet{
             .on = "ballhit", .slots = slots("ball", 2, {.side = 27, .hit = 56}), .full = {hide("ballhit")}})
         .add(OneShot{.clip = "butn", .done = buttonPressed, .effects = {send("lock1", 2), guardFalls}});
     level.scene(kDen).rebuild(buttonPressed, {send("dor1", 2), send("dor2", 2)});
-    looseItem(level, kDen, 45, 29);
-    looseItem(level, kDen, 46, 30);
+    looseItem(level, kDen, 45, item(29));
+    looseItem(level, kDen, 46, item(30));
 
     level.closeUp("img47", Viewing{29})
         .add(OneShot{"matchbox", matchboxOpen})
         .add(ItemHolder{"matchbox", locked(12), {item(31).replaces(29)}});
-    closeUp(level, kDen, 48)
-        .add(MultiStageMachine{"fire1",
-                               {{.startedBy = {byDrop(30, fireLaid)},
-                                 .timing = locked(14).releasingAt(13),
-                                 .restored = MachineStage::Restored::NotInCopies},
-                                {.startedBy = {byDrop(31, fireLit)}, .timing = plain(19)}}});
+    level.nearer(kDen, 48).add(
+        MultiStageMachine{"fire1",
+                          {{.startedBy = {byDrop(30, fireLaid)},
+                            .timing = locked(14).releasingAt(13),
+                            .restored = MachineStage::Restored::NotInCopies},
+                           {.startedBy = {byDrop(31, fireLit)}, .timing = plain(19)}}});
     lockedAway(level, kLounge, 49, 32,
                {.pieces = "vol", .targets = {6, 5, 3}, .needs = fireLit, .solved = safeOpen});
 
@@ -274,13 +258,10 @@ void fireToTerrace(Level& level) {
 
 // Seen from the walls, the prizes lie behind their shut hatches from the start.
 void prizesOnWalls(Level& level) {
-    const auto stock = [&](const char* wall, std::initializer_list<int> prizes) {
-        for (const int prize : prizes) level.scene(wall).rebuild(!taken(prize), {show(Path("itm") + prize)});
-    };
-    stock(kHall, {13, 14});
-    stock(kConservatory, {9, 25, 27, 28});
-    stock(kDen, {17, 19, 20, 22, 23, 24});
-    stock(kLounge, {3, 10, 12, 15, 16, 32});
+    level.scene(kHall).add(CoveredPrizes{{13, 14}});
+    level.scene(kConservatory).add(CoveredPrizes{{9, 25, 27, 28}});
+    level.scene(kDen).add(CoveredPrizes{{17, 19, 20, 22, 23, 24}});
+    level.scene(kLounge).add(CoveredPrizes{{3, 10, 12, 15, 16, 32}});
     level.scene(kHall)
         .rebuild(seatOpen, {passTapsOn("click11.itm5")})
         .rebuild(matMoved, {passTapsOn("click19.itm11")});

@@ -49,20 +49,6 @@ constexpr int kBiscuitTin = 16, kWindingKey = 22, kKettle = 23, kShovel = 31, kP
 constexpr int kMatchbox = 34, kMatch = 35, kGateKey = 40, kSponge = 41, kKnife = 43, kBottle = 47;
 constexpr int kHammer = 51, kAxe = 52, kTicket = 54;
 
-Hotspot spot(const char* wall, int number) {
-    return from(wall, Path("click") + number);
-}
-
-Scene& closeUp(Level& level, const char* wall, int number) {
-    return level.closeUp(Path("img") + number, spot(wall, number));
-}
-
-// A close-up of one thing lying about, whose hotspot goes with it.
-void lying(Level& level, const char* wall, int scene, int number, Effects counting = {}) {
-    level.closeUp(Path("img") + scene, spot(wall, scene).spentBy(taken(number)))
-        .add(item(number).then(counting));
-}
-
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
     scene.add(OneShot{holder.clip, opened}).add(holder);
 }
@@ -79,16 +65,15 @@ void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
 // The first letter: ten pieces make up the station's sign, whose train carries the wagon's code.
 void enamelSign(Level& level) {
     for (int piece = 1; piece <= 9; ++piece)
-        lying(level, piece <= 5 ? kPlatform : kYard, piece + 3, piece, {countNum.countUp()});
-    openedByTap(closeUp(level, kYard, 13), {"stone1", locked(15), {item(10).countedOn(countNum)}},
-                stoneRolled);
+        looseItem(level, piece <= 5 ? kPlatform : kYard, piece + 3, item(piece).countedOn(countNum));
+    openedByTap(level.nearer(kYard, 13), {"stone1", locked(15), {item(10).countedOn(countNum)}}, stoneRolled);
 
     const DropSet sign{.on = "sthit",
                        .slots = slots("st", 10, {.side = 1, .hit = 5}),
                        .full = {show("cargo")},
                        .counter = countNum};
-    closeUp(level, kPlatform, 14).add(sign);
-    openedByCode(closeUp(level, kYard, 15),
+    level.nearer(kPlatform, 14).add(sign);
+    openedByCode(level.nearer(kYard, 15),
                  {.pieces = "aol",
                   .door = "door1",
                   .targets = {4, 5, 2, 3},
@@ -100,17 +85,17 @@ void enamelSign(Level& level) {
 // The second: four ingredients bake a tin of star biscuits, which fit the lamp cupboard.
 void starBiscuits(Level& level) {
     const auto counted = [](int number) { return item(number).countedOn(countNum1); };
-    openedByTap(closeUp(level, kPlatform, 16), {"ung", locked(15), {counted(12)}}, churnOpen);
-    lying(level, kYard, 17, 13, {countNum1.countUp()});
-    openedByTap(closeUp(level, kPlatform, 18), {"door2", locked(15), {counted(14)}}, larderOpen);
-    openedByTap(closeUp(level, kPlatform, 19), {"box", locked(10), {counted(15)}}, hamperOpen);
+    openedByTap(level.nearer(kPlatform, 16), {"ung", locked(15), {counted(12)}}, churnOpen);
+    looseItem(level, kYard, 17, item(13).countedOn(countNum1));
+    openedByTap(level.nearer(kPlatform, 18), {"door2", locked(15), {counted(14)}}, larderOpen);
+    openedByTap(level.nearer(kPlatform, 19), {"box", locked(10), {counted(15)}}, hamperOpen);
 
     // The pot stirs for every ingredient, and goes one frame further after the last.
     const DropSet recipe{.on = "pot",
                          .slots = slots("added", 4, {.side = 12, .hit = 19}),
                          .each = {play("pot")},
                          .counter = countNum1};
-    closeUp(level, kPlatform, 20)
+    level.nearer(kPlatform, 20)
         .add(recipe)
         .add(RevealAnimation{"pot", locked(14), {when(recipe.isFull(), {send(itself, 15)})}})
         .add(ItemHolder{"pot", plain(15), {item(kBiscuitTin)}})
@@ -121,7 +106,7 @@ void starBiscuits(Level& level) {
         biscuits.push_back(counted(number).replaces(kBiscuitTin, allTaken(17, 20)));
     openedByTap(level.closeUp("img21", Viewing{kBiscuitTin}), {"pots", locked(15), biscuits}, biscuitTinOpen);
 
-    closeUp(level, kYard, 22)
+    level.nearer(kYard, 22)
         .add(DropSet{.on = "door3",
                      .slots = slots("star", 4, {.side = 17, .hit = 24}),
                      .full = {play("door3")},
@@ -132,8 +117,8 @@ void starBiscuits(Level& level) {
 
 // The sliding board gives the winding key, and the clockwork penguin then serves a hot kettle.
 void penguin(Level& level) {
-    closeUp(level, kYard, 23).add(ClueScene{posterSeen});
-    closeUp(level, kPlatform, 24)
+    level.nearer(kYard, 23).add(ClueScene{posterSeen});
+    level.nearer(kPlatform, 24)
         .add(SlidingTilePuzzle{
             .board = "m1zm75",
             .gap = 6,
@@ -144,7 +129,7 @@ void penguin(Level& level) {
             .needs = posterSeen,
             .solved = boardSolved})
         .add(ItemHolder{"m1zm75", locked(15), {item(kWindingKey)}});
-    openedWith(kWindingKey, closeUp(level, kPlatform, 25), {"penquin", locked(10), {item(kKettle)}},
+    openedWith(kWindingKey, level.nearer(kPlatform, 25), {"penquin", locked(10), {item(kKettle)}},
                penguinWound, tinsWound);
 }
 
@@ -158,20 +143,20 @@ void thaw(Scene& scene, const ItemHolder& ice, Flag melted, When reachable = {})
 
 // The third letter: a shovel and the kettle free the key of the postbox.
 void postbox(Level& level) {
-    closeUp(level, kYard, 34)
+    level.nearer(kYard, 34)
         .add(PressInOrderLock{.door = "door5", .buttons = 12, .solved = timeLockOpen})
         .add(ItemHolder{"door5", locked(15), {item(kShovel)}});
-    Scene& drift = closeUp(level, kYard, 35);
+    Scene& drift = level.nearer(kYard, 35);
     drift.add(Drop{.item = kShovel, .on = "mount", .effects = {play("mount")}, .done = driftCleared});
     thaw(drift, {"ice", locked(22), {item(kPostboxKey)}}, iceMelted, driftCleared);
-    openedWith(kPostboxKey, closeUp(level, kPlatform, 36), {"door6", locked(20), {item(33)}}, postboxOpen);
+    openedWith(kPostboxKey, level.nearer(kPlatform, 36), {"door6", locked(20), {item(33)}}, postboxOpen);
 }
 
 // The fourth: three frozen parcels hold three clockwork tins, which count out the ticket machine's code.
 void clockworkTins(Level& level) {
     for (int n = 1; n <= 3; ++n) {
         const int parcel = 23 + n, tin = 26 + n;
-        thaw(closeUp(level, n == 2 ? kYard : kPlatform, 25 + n),
+        thaw(level.nearer(n == 2 ? kYard : kPlatform, 25 + n),
              {Path("water") + n, locked(30), {item(parcel).countedOn(countNum2)}}, hit(30 + n));
         openedByTap(level.closeUp(Path("img") + (28 + n), Viewing{parcel}),
                     {Path("shakes") + n, locked(15), {item(tin).replaces(parcel)}}, hit(33 + n));
@@ -185,7 +170,7 @@ void clockworkTins(Level& level) {
         .add(ChainAnimation{"can2", locked(10), "can3"})
         .add(InputLockAnimation{"can3", locked(10)})
         .rebuild(tinsWound, {send("can2", 10), send("can3", 10)});
-    openedByCode(closeUp(level, kPlatform, 33),
+    openedByCode(level.nearer(kPlatform, 33),
                  {.pieces = "gal",
                   .door = "door4",
                   .targets = {4, 5, 3},
@@ -209,23 +194,23 @@ void gate(Level& level) {
         .add(Drop{kMatch, "papers", papers.isWhole(), {play("papers")}, sealsMelted})
         .add(ItemHolder{"papers", locked(45), bows});
 
-    closeUp(level, kYard, 39)
+    level.nearer(kYard, 39)
         .add(DropSet{.on = "door7",
                      .slots = slots("rib", 4, {.side = 36, .hit = 45}),
                      .full = {play("door7")},
                      .parts = DropSet::Parts::ShowFrame2})
         .add(ItemHolder{"door7", locked(15), {item(kGateKey)}});
-    level.closeUp("img40", spot(kPlatform, 40).divertedBy(gateOpen, kTerrace))
+    level.closeUp("img40", from(kPlatform, 40).divertedBy(gateOpen, kTerrace))
         .add(Drop{.item = kGateKey, .on = "gate1", .effects = {play("gate1")}, .done = gateOpen})
         .add(GateClip{"gate1", locked(20), "click3", {goTo(kTerrace)}});
 }
 
 // Four of the eight medallions lie behind codes.
 void lockedMedallions(Level& level) {
-    lying(level, kTerrace, 41, kSponge);
-    level.closeUp("img42", spot(kTerrace, 42).showing(2, windowWiped))
+    looseItem(level, kTerrace, 41, item(kSponge));
+    level.closeUp("img42", from(kTerrace, 42).showing(2, windowWiped))
         .add(Drop{.item = kSponge, .on = "window", .effects = {send("window", 2)}, .done = windowWiped});
-    openedByCode(closeUp(level, kTerrace, 43),
+    openedByCode(level.nearer(kTerrace, 43),
                  {.pieces = "mol",
                   .door = "door8",
                   .targets = {8, 10, 9, 6},
@@ -233,8 +218,8 @@ void lockedMedallions(Level& level) {
                   .solved = dresserOpen},
                  {item(42)});
 
-    closeUp(level, kPlatform, 47).add(ClueScene{clockSeen});
-    closeUp(level, kTerrace, 48)
+    level.nearer(kPlatform, 47).add(ClueScene{clockSeen});
+    level.nearer(kTerrace, 48)
         .add(WheelLock{.pieces = "bal",
                        .targets = {8, 5},
                        .needs = clockSeen,
@@ -243,14 +228,14 @@ void lockedMedallions(Level& level) {
                        .restoresPieces = false})
         .add(ItemHolder{"door10", locked(15), {item(46)}});
 
-    lying(level, kTerrace, 49, kBottle);
-    closeUp(level, kTerrace, 50)
+    looseItem(level, kTerrace, 49, item(kBottle));
+    level.nearer(kTerrace, 50)
         .add(Drop{.item = kBottle, .on = "glass1", .effects = {play("glass1")}, .done = glassesFilled})
         .add(ChainAnimation{"glass1", locked(21), "glass2", 20})
         .add(ChainAnimation{"glass2", locked(12), "glass3", 11})
         .add(InputLockAnimation{"glass3", locked(17)})
         .rebuild(glassesFilled, {send("glass2", 12), send("glass3", 17)});
-    openedByCode(closeUp(level, kPlatform, 51),
+    openedByCode(level.nearer(kPlatform, 51),
                  {.pieces = "tol",
                   .door = "door11",
                   .targets = {4, 2, 3},
@@ -258,8 +243,8 @@ void lockedMedallions(Level& level) {
                   .solved = trunkOpen},
                  {item(48)});
 
-    closeUp(level, kTerrace, 52).add(ClueScene{signalsSeen});
-    openedByCode(closeUp(level, kTerrace, 53),
+    level.nearer(kTerrace, 52).add(ClueScene{signalsSeen});
+    openedByCode(level.nearer(kTerrace, 53),
                  {.pieces = "val",
                   .door = "door12",
                   .targets = {8, 3, 6, 7, 5, 4},
@@ -270,15 +255,15 @@ void lockedMedallions(Level& level) {
 
 // The other four are in two cakes, a present and a log.
 void hiddenMedallions(Level& level) {
-    openedByTap(closeUp(level, kTerrace, 44), {"door9", locked(15), {item(kKnife)}}, sideboardOpen);
-    openedWith(kKnife, closeUp(level, kTerrace, 45), {"cake1", locked(15), {item(44)}}, firstCakeCut,
+    openedByTap(level.nearer(kTerrace, 44), {"door9", locked(15), {item(kKnife)}}, sideboardOpen);
+    openedWith(kKnife, level.nearer(kTerrace, 45), {"cake1", locked(15), {item(44)}}, firstCakeCut,
                secondCakeCut);
-    openedWith(kKnife, closeUp(level, kTerrace, 46), {"cake2", locked(15), {item(45)}}, secondCakeCut,
+    openedWith(kKnife, level.nearer(kTerrace, 46), {"cake2", locked(15), {item(45)}}, secondCakeCut,
                firstCakeCut);
-    closeUp(level, kTerrace, 54).add(Container{"gift1", firstGiftOpen, {item(50)}});
-    closeUp(level, kTerrace, 55).add(Container{"gift2", secondGiftOpen, {item(kHammer)}});
-    openedWith(kHammer, closeUp(level, kTerrace, 56), {"door13", locked(20), {item(kAxe)}}, axeCaseBroken);
-    openedWith(kAxe, level.closeUp("img57", spot(kYard, 57).showing(15, logSplit)),
+    level.nearer(kTerrace, 54).add(Container{"gift1", firstGiftOpen, {item(50)}});
+    level.nearer(kTerrace, 55).add(Container{"gift2", secondGiftOpen, {item(kHammer)}});
+    openedWith(kHammer, level.nearer(kTerrace, 56), {"door13", locked(20), {item(kAxe)}}, axeCaseBroken);
+    openedWith(kAxe, level.closeUp("img57", from(kYard, 57).showing(15, logSplit)),
                {"wod", locked(15), {item(53)}}, logSplit);
     level.scene(kYard).rebuild(logSplit, {passTapsOn("click57.itm53")});
 }
@@ -290,8 +275,8 @@ void departure(Level& level) {
         const int tile = static_cast<int>(medallions.size()) + 1;
         medallions.push_back({number, tile, hit(66 + tile)});
     }
-    closeUp(level, kTerrace, 58).add(ClueScene{crestSeen});
-    closeUp(level, kPlatform, 59)
+    level.nearer(kTerrace, 58).add(ClueScene{crestSeen});
+    level.nearer(kPlatform, 59)
         .add(TileSwapPuzzle{.door = "door15",
                             .neighbours = inARing(8),
                             .start = {5, 6, 7, 8, 1, 2, 3, 4},

@@ -33,13 +33,6 @@ constexpr Flag treeBatteryIn = hit(54);
 constexpr Flag lowerWireIn = hit(55);
 constexpr Flag upperWireIn = hit(56);
 
-/// What every box of this room does when it is solved.
-Effects opensOn(const std::vector<int>& prizes) {
-    Effects effects{send("hatch", 2)};
-    for (const int prize : prizes) effects.push_back(show(Path("itm") + prize));
-    return effects;
-}
-
 /// A set whose empty places are seen from the start.
 DropSet places(Path target, std::vector<Slot> wanted, Effects full) {
     return {.on = target, .slots = wanted, .full = full, .parts = DropSet::Parts::ShowFrame2};
@@ -63,10 +56,7 @@ void thingsLyingAbout(Level& level) {
     constexpr Find finds[] = {{1, 5, 1},   {1, 10, 5},  {1, 31, 22}, {2, 14, 8},  {2, 21, 13}, {2, 32, 23},
                               {3, 24, 16}, {3, 26, 18}, {3, 27, 19}, {3, 33, 24}, {3, 41, 31}, {4, 6, 2},
                               {4, 12, 6},  {4, 13, 7},  {4, 18, 11}, {4, 22, 14}};
-    for (const Find& find : finds) {
-        const Hotspot hotspot = from(Path("img") + find.wall, Path("click") + find.closeUp);
-        level.closeUp(Path("img") + find.closeUp, hotspot.spentBy(taken(find.item))).add(item(find.item));
-    }
+    for (const Find& find : finds) looseItem(level, Path("img") + find.wall, find.closeUp, item(find.item));
 }
 
 // The hen house has an eye for the snowman, the rabbit his nose and the sack his scarf.
@@ -77,10 +67,10 @@ void snowmanParts(Level& level) {
                        .targets = {5, 4, 6, 2},
                        .needs = slateSeen,
                        .solved = henHouseOpen,
-                       .effects = opensOn({4})})
+                       .effects = uncover({4})})
         .add(item(4));
 
-    const DropSet flowers = places("flowhit", slots("flow", 4, {.side = 5, .hit = 7}), opensOn({9}));
+    const DropSet flowers = places("flowhit", slots("flow", 4, {.side = 5, .hit = 7}), uncover({9}));
     level.closeUp("img15", from("img2", "click15").showing(2, flowers.isFull())).add(flowers).add(item(9));
     level.closeUp("img16");  // Nothing leads here.
     level.closeUp("img17", from("img4", "click17").showing(15, rabbitFed))
@@ -133,7 +123,7 @@ void tree(Level& level) {
                        .targets = {7, 8, 9},
                        .needs = clocksSeen,
                        .solved = tinOpen,
-                       .effects = opensOn({20})})
+                       .effects = uncover({20})})
         .add(item(20));
     level.closeUp("img30", from("img3", "click30"))
         .add(cut("gift", giftCut))
@@ -153,7 +143,7 @@ void tree(Level& level) {
                        .targets = {6, 8, 5, 4, 7, 3},
                        .needs = {clocksSeen, tinOpen, giftCut, lights.isFull()},
                        .solved = chestOpen,
-                       .effects = opensOn({25, 26})})
+                       .effects = uncover({25, 26})})
         .add(items(25, 26));
 }
 
@@ -180,13 +170,13 @@ void forecast(Level& level) {
                        .targets = {5, 6, 7, 8},
                        .needs = {weatherSet, windSet, snowSet, clothesSet},
                        .solved = cupboardOpen,
-                       .effects = opensOn({27, 28})})
+                       .effects = uncover({27, 28})})
         .add(items(27, 28));
 }
 
 // Horseshoes win a coin, the coin a star, the stars two bells and the bells a map.
 void horseshoesToMap(Level& level) {
-    const DropSet horseshoes = places("sthit", slots("st", 2, {.side = 27, .hit = 42}), opensOn({29}));
+    const DropSet horseshoes = places("sthit", slots("st", 2, {.side = 27, .hit = 42}), uncover({29}));
     level.closeUp("img38", from("img4", "click38").showing(2, horseshoes.isFull()))
         .add(horseshoes)
         .add(item(29));
@@ -195,10 +185,10 @@ void horseshoesToMap(Level& level) {
         .add(Drop{.item = 29, .on = "mutai", .effects = {play("mutai")}, .done = coinPaid})
         .add(ItemHolder{"mutai", locked(12), {item(30)}});
 
-    const DropSet stars = places("starhit", slots("star", 2, {.side = 30, .hit = 46}), opensOn({32, 33}));
+    const DropSet stars = places("starhit", slots("star", 2, {.side = 30, .hit = 46}), uncover({32, 33}));
     level.closeUp("img40", from("img3", "click40").showing(2, stars.isFull())).add(stars).add(items(32, 33));
 
-    const DropSet bells = places("bellhit", slots("bell", 2, {.side = 32, .hit = 48}), opensOn({34}));
+    const DropSet bells = places("bellhit", slots("bell", 2, {.side = 32, .hit = 48}), uncover({34}));
     level.closeUp("img42", from("img4", "click42").showing(2, bells.isFull())).add(bells).add(item(34));
 }
 
@@ -209,7 +199,7 @@ void mapToGate(Level& level) {
                        .targets = {8, 7, 7, 5},
                        .needs = mapUnfolded,
                        .solved = mailboxOpen,
-                       .effects = opensOn({35}) + Effects{spend(34)}})
+                       .effects = uncover({35}) + Effects{spend(34)}})
         .add(item(35));
 
     level.closeUp("img45", from("img4", "click45"))
@@ -224,11 +214,10 @@ void mapToGate(Level& level) {
 
 // On a wall these prizes lie behind their shut hatches from the start.
 void prizesOnWalls(Level& level) {
-    const std::pair<const char*, std::vector<int>> walls[] = {
-        {"img1", {4}}, {"img2", {9}}, {"img3", {20, 25, 26, 27, 28, 32, 33}}, {"img4", {29, 34}}};
-    for (const auto& [wall, prizes] : walls) {
-        for (const int prize : prizes) level.scene(wall).rebuild(!taken(prize), {show(Path("itm") + prize)});
-    }
+    level.scene("img1").add(CoveredPrizes{{4}});
+    level.scene("img2").add(CoveredPrizes{{9}});
+    level.scene("img3").add(CoveredPrizes{{20, 25, 26, 27, 28, 32, 33}});
+    level.scene("img4").add(CoveredPrizes{{29, 34}});
 }
 
 }  // namespace

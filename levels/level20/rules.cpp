@@ -28,37 +28,29 @@ constexpr Flag wheelSolved = hit(61);
 constexpr int pickaxe = 2, broom = 10, axe = 16, scissors = 19, matches = 31, match = 32, sack = 34,
               gateKey = 35;
 
-/// The close-up `img<number>`, which `click<number>` on that wall opens.
-Scene& nearer(Level& level, const char* wall, int number, Here here = Here::current()) {
-    return level.closeUp(Path("img", here) + number, from(wall, Path("click", here) + number));
-}
-
 ItemHolder opensOn(Path door, int prize) {
     return {door, locked(15), {item(prize, door.where)}};
 }
 
 /// Three close-ups that each show a third of a code. Returns the test that all have been seen.
 When cluesInThree(Level& level, const char* wall, int firstScene, int firstFlag) {
-    for (int i = 0; i < 3; ++i) nearer(level, wall, firstScene + i).add(ClueScene{hit(firstFlag + i)});
+    for (int i = 0; i < 3; ++i) level.nearer(wall, firstScene + i).add(ClueScene{hit(firstFlag + i)});
     return hits(firstFlag, firstFlag + 2);
 }
 
 // Three tools and four caps lie about in the snow.
 void thingsLyingAbout(Level& level) {
-    const auto lies = [&](const char* wall, int scene, int number) -> Scene& {
-        return level.closeUp(Path("img") + scene, from(wall, Path("click") + scene).spentBy(taken(number)));
-    };
-    lies("img2", 8, pickaxe).add(item(pickaxe));
-    lies("img2", 17, broom).add(item(broom));
-    lies("img2", 23, axe).add(item(axe));
+    looseItem(level, "img2", 8, item(pickaxe));
+    looseItem(level, "img2", 17, item(broom));
+    looseItem(level, "img2", 23, item(axe));
     for (int cap = 5; cap <= 8; ++cap)
-        lies(cap <= 6 ? "img1" : "img2", cap + 7, cap).add(item(cap).countedOn(countNum));
+        looseItem(level, cap <= 6 ? "img1" : "img2", cap + 7, item(cap).countedOn(countNum));
 }
 
 // The owl clocks open one door, the elves' berries another and their caps a third.
 void clocksAndElves(Level& level) {
     const When clocksSeen = cluesInThree(level, "img2", 4, 4);
-    nearer(level, "img1", 7)
+    level.nearer("img1", 7)
         .add(WheelLock{.pieces = "aol",
                        .door = "door1",
                        .targets = {9, 7, 8},
@@ -67,15 +59,15 @@ void clocksAndElves(Level& level) {
         .add(opensOn("door1", 1));
 
     const DropSet caps{.on = "cap1", .slots = slots("cap", 4, {.side = 5, .hit = 11}), .counter = countNum};
-    nearer(level, "img1", 10).add(ClueScene{elvesSeen}).add(caps);
-    nearer(level, "img2", 11)
+    level.nearer("img1", 10).add(ClueScene{elvesSeen}).add(caps);
+    level.nearer("img2", 11)
         .add(WheelLock{.pieces = "bol",
                        .door = "door2",
                        .targets = {5, 6, 3, 4},
                        .needs = elvesSeen,
                        .solved = millOpen})
         .add(opensOn("door2", 4));
-    nearer(level, "img1", 16)
+    level.nearer("img1", 16)
         .add(WheelLock{.pieces = "col",
                        .door = "door3",
                        .targets = {8, 5, 7, 3},
@@ -105,30 +97,30 @@ void spruces(Level& level) {
             .onFrame(tree, 19, {when(!hits(16, 19), {give(broom)})})
             .add(ItemHolder{tree, locked(20), {item(10 + n).countedOn(countNum1)}});
     }
-    nearer(level, "img1", 22).add(socketsIn("door4", "s", {.side = 11, .hit = 20})).add(opensOn("door4", 15));
+    level.nearer("img1", 22).add(socketsIn("door4", "s", {.side = 11, .hit = 20})).add(opensOn("door4", 15));
 }
 
 // One tile is frozen in the brook, one lies in the woodshed, whose order is inside the log, and one behind
 // the cards.
 void iceLogAndCards(Level& level) {
-    nearer(level, "img2", 9)
+    level.nearer("img2", 9)
         .add(Drop{.item = pickaxe, .on = "icebar", .effects = {play("icebar")}, .done = iceBroken})
         .add(ItemHolder{"icebar", locked(38), {item(3)}});
 
     level.closeUp("img24", from("img1", "click24").showing(2, logSplit))
         .add(Drop{.item = axe, .on = "wood", .effects = {send("wood", 2)}, .done = logSplit});
-    nearer(level, "img2", 25)
+    level.nearer("img2", 25)
         .add(PressInOrderLock{.door = "door5", .buttons = 10, .solved = shedOpen})
         .add(opensOn("door5", 17));
 
-    nearer(level, "img1", 27)
+    level.nearer("img1", 27)
         .add(MemoryCards{.door = "door6", .pairs = 8, .solved = pairsFound})
         .add(opensOn("door6", 18));
 }
 
 // The seven tiles, put in order on the mill wheel, give the key of the gate.
 void millWheel(Level& level) {
-    nearer(level, "img2", 28)
+    level.nearer("img2", 28)
         .add(SlidingTilePuzzle{.board = "m1zm75",
                                .gap = 3,
                                .neighbours = {{5, 3, 6},
@@ -158,7 +150,7 @@ void millWheel(Level& level) {
 
 // Behind Santa's portrait are the scissors for four presents.
 void presents(Level& level) {
-    nearer(level, "img3", 33)
+    level.nearer("img3", 33)
         .add(TileSwapPuzzle{.door = "door7",
                             .neighbours = inAGrid(4, 4),
                             .start = {15, 16, 3, 13, 9, 4, 11, 12, 8, 1, 6, 5, 7, 2, 14, 10},
@@ -167,7 +159,7 @@ void presents(Level& level) {
     for (int n = 1; n <= 4; ++n) {
         const Path box = Path("box") + n;
         const Flag cut = hit(27 + n);
-        nearer(level, "img3", 28 + n)
+        level.nearer("img3", 28 + n)
             .add(Drop{.item = scissors,
                       .on = box,
                       .needs = !cut,
@@ -182,7 +174,7 @@ void presents(Level& level) {
 // woodpile.
 void lanternsJarsAndBells(Level& level) {
     const When lanternsSeen = cluesInThree(level, "img3", 34, 32);
-    nearer(level, "img1", 37)
+    level.nearer("img1", 37)
         .add(WheelLock{.pieces = "gol",
                        .door = "door8",
                        .targets = {4, 2, 3},
@@ -191,7 +183,7 @@ void lanternsJarsAndBells(Level& level) {
         .add(opensOn("door8", 24));
 
     const When jarsSeen = cluesInThree(level, "img3", 38, 36);
-    nearer(level, "img3", 41)
+    level.nearer("img3", 41)
         .add(WheelLock{.pieces = "hol",
                        .door = "door9",
                        .targets = {4, 5, 3},
@@ -201,25 +193,25 @@ void lanternsJarsAndBells(Level& level) {
 
     for (int n = 1; n <= 4; ++n) {
         const Path bell = Path("bell") + n;
-        nearer(level, "img3", 41 + n)
+        level.nearer("img3", 41 + n)
             .add(OneShot{bell, hit(39 + n)})
             .add(ItemHolder{bell, locked(60), {item(25 + n).countedOn(countNum1)}});
     }
-    nearer(level, "img2", 46)
+    level.nearer("img2", 46)
         .add(socketsIn("door10", "star", {.side = 26, .hit = 44}))
         .add(opensOn("door10", 30));
 }
 
 // The woodcutter's last match fires the rocket, which writes the locker's code in the sky.
 void firework(Level& level) {
-    nearer(level, "img2", 26).add(OneShot{"door11", chestOpen}).add(opensOn("door11", matches));
+    level.nearer("img2", 26).add(OneShot{"door11", chestOpen}).add(opensOn("door11", matches));
     level.closeUp("img47", Viewing{matches})
         .add(OneShot{"matchbox", matchboxOpen})
         .add(ItemHolder{"matchbox", locked(30), {item(match).replaces(matches)}});
-    nearer(level, "img3", 48)
+    level.nearer("img3", 48)
         .add(Drop{.item = match, .on = "bottle", .effects = {play("bottle")}, .done = rocketFired})
         .add(InputLockAnimation{"bottle", locked(40)});
-    nearer(level, "img3", 49)
+    level.nearer("img3", 49)
         .add(WheelLock{.pieces = "jol",
                        .door = "door12",
                        .targets = {3, 4, 2},
@@ -232,7 +224,7 @@ void firework(Level& level) {
 void departure(Level& level) {
     std::vector<Slot> toys = slots("toy", 6, {.side = 20, .hit = 52});
     toys.insert(toys.end(), {{33, "toy7", hit(58)}, {30, "toy8", hit(59)}});
-    nearer(level, "img3", 50)
+    level.nearer("img3", 50)
         .add(DropSet{.on = "bagg", .slots = toys, .full = {send("bagg", 2)}})
         .add(ItemHolder{"bagg", twoFrames(), {item(sack)}});
     level.scene("img3")

@@ -229,10 +229,8 @@ void starsToLaunch(Level& level) {
 
 // On a wall these prizes lie behind their shut hatches from the start.
 void prizesOnWalls(Level& level) {
-    for (const int prize : {12, 15, 22})
-        level.scene("img1").rebuild(!taken(prize), {show(Path("itm") + prize)});
-    for (const int prize : {7, 19, 20, 30})
-        level.scene("img2").rebuild(!taken(prize), {show(Path("itm") + prize)});
+    level.scene("img1").add(CoveredPrizes{{12, 15, 22}});
+    level.scene("img2").add(CoveredPrizes{{7, 19, 20, 30}});
 }
 
 }  // namespace

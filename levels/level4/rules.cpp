@@ -46,20 +46,6 @@ Item sweet(int number) {
     return item(number).fills(kSweets).countedOn(countNum);
 }
 
-// A close-up of one thing lying about, whose hotspot goes with it.
-void lying(Level& level, const char* wall, int closeUp, int number, const Item& thing) {
-    level.closeUp(Path("img") + closeUp, from(wall, Path("click") + closeUp).spentBy(taken(number)))
-        .add(thing);
-}
-
-void lying(Level& level, const char* wall, int closeUp, int number) {
-    lying(level, wall, closeUp, number, item(number));
-}
-
-Effects uncover(int prize, Path door = "hatch") {
-    return {send(std::move(door), 2), show(Path("itm") + prize)};
-}
-
 void floors(Level& level) {
     level.wall("img1").add(Hotspot("click2", "img2").withClick());
     level.wall("img2", {.down = "img1"}).add(Hotspot("click3", "img3").withClick());
@@ -93,7 +79,7 @@ void parcels(Level& level) {
                         .targets = std::vector(12, 2),
                         .needs = tilesSeen,
                         .solved = tilesMatched,
-                        .effects = uncover(1, "door1")})
+                        .effects = uncover({1}, "door1")})
         .add(item(1));
 
     level.closeUp("img9", from("img2", "click9").showing(2, cakeUncovered))
@@ -104,7 +90,7 @@ void parcels(Level& level) {
                        .targets = {4, 6, 7, 5},
                        .needs = cakeUncovered,
                        .solved = tillOpen,
-                       .effects = uncover(3)})
+                       .effects = uncover({3})})
         .add(item(3));
 
     level.closeUp("img11", from("img3", "click11")).add(ClueScene{piesSeen});
@@ -113,7 +99,7 @@ void parcels(Level& level) {
                        .targets = {4, 4, 4},
                        .needs = piesSeen,
                        .solved = pieTinOpen,
-                       .effects = uncover(4)})
+                       .effects = uncover({4})})
         .add(item(4));
 
     Scene& rack = level.closeUp("img17", from("img3", "click17"));
@@ -129,7 +115,7 @@ void parcels(Level& level) {
                        .targets = {7, 10, 3, 8, 6, 5, 6, 3, 10, 9, 10, 7},
                        .needs = hits(16, 19),
                        .solved = spicesOpen,
-                       .effects = uncover(7, "door3")})
+                       .effects = uncover({7}, "door3")})
         .add(item(7));
 }
 
@@ -138,9 +124,9 @@ void cakes(Level& level) {
     level.closeUp("img8", from("img3", "click8").showing(2, crockOpen))
         .add(OneShot{"pot1", crockOpen})
         .add(ItemHolder{"pot1", twoFrames(), {item(2)}});
-    lying(level, "img1", 20, 8);
-    lying(level, "img3", 21, 9);
-    lying(level, "img2", 22, 10);
+    looseItem(level, "img1", 20, item(8));
+    looseItem(level, "img3", 21, item(9));
+    looseItem(level, "img2", 22, item(10));
 
     Scene& loaf = level.closeUp("img19", from("img3", "click19"))
                       .add(Drop{.item = 2, .on = "bred", .effects = {play("bred")}, .done = loafCut})
@@ -157,7 +143,7 @@ void cakes(Level& level) {
     level.closeUp("img23", from("img1", "click23"))
         .add(DropSet{.on = "bishit",
                      .slots = slots("bis", 3, {.side = 11, .hit = 28}),
-                     .full = uncover(14, "door4"),
+                     .full = uncover({14}, "door4"),
                      .parts = DropSet::Parts::ShowFrame2})
         .add(item(14));
 }
@@ -176,7 +162,7 @@ void lift(Level& level) {
 
     level.closeUp("img24", from("img1", "click24").showing(2, breadBinOpen))
         .add(WheelLock{
-            .pieces = "kol", .targets = std::vector(6, 3), .solved = breadBinOpen, .effects = uncover(15)})
+            .pieces = "kol", .targets = std::vector(6, 3), .solved = breadBinOpen, .effects = uncover({15})})
         .add(item(15));
 }
 
@@ -184,7 +170,7 @@ void lift(Level& level) {
 void rangeToMice(Level& level) {
     const DropSet tools{.on = "bithit",
                         .slots = {{7, "bit1", hit(32)}, {14, "bit2", hit(33)}, {15, "bit3", hit(34)}},
-                        .full = uncover(16),
+                        .full = uncover({16}),
                         .parts = DropSet::Parts::ShowFrame2};
     level.closeUp("img25", from("img2", "click25").showing(2, tools.isFull())).add(tools).add(item(16));
     level.closeUp("img26", from("img3", "click26").spentBy(mouseDoorOpen))
@@ -200,15 +186,15 @@ void picture(Level& level) {
     level.closeUp("img27", from("img4", "click27"))
         .add(OneShot{"glass1", domeLifted})
         .add(ItemHolder{"glass1", plain(8), {item(17)}});
-    lying(level, "img4", 28, 18);
+    looseItem(level, "img4", 28, item(18));
     level.closeUp("img29", Viewing{18})
         .add(OneShot{"book1", bookOpen})
         .add(ItemHolder{"book1", twoFrames(), {item(19).replaces(18)}});
     level.closeUp("img30", from("img4", "click30"))
         .add(OneShot{"pot3", plantMoved})
         .add(ItemHolder{"pot3", locked(18), {item(20)}});
-    lying(level, "img4", 31, 21);
-    lying(level, "img4", 32, 22);
+    looseItem(level, "img4", 31, item(21));
+    looseItem(level, "img4", 32, item(22));
     level.closeUp("img33", from("img4", "click33").showing(10, teapotMoved))
         .add(OneShot{"pot4", teapotMoved})
         .add(ItemHolder{"pot4", plain(10), {item(23)}});
@@ -236,7 +222,7 @@ void vanesToCarousel(Level& level) {
                        .targets = {4, 6, 7, 3, 5, 8},
                        .needs = picturePainted,
                        .solved = flourChestOpen,
-                       .effects = uncover(24)})
+                       .effects = uncover({24})})
         .add(item(24));
     level.closeUp("img36", from("img4", "click36"))
         .add(Drop{.item = 24, .on = "stahit", .effects = {show("sta", 1, 6)}, .done = starsHung});
@@ -245,7 +231,7 @@ void vanesToCarousel(Level& level) {
                        .targets = {8, 4, 3, 7, 6, 5},
                        .needs = starsHung,
                        .solved = safeOpen,
-                       .effects = uncover(25)})
+                       .effects = uncover({25})})
         .add(item(25));
     level.closeUp("img38", from("img4", "click38").showing(2, carouselShown))
         .add(Drop{.item = 25, .on = "key2", .effects = {play("key2")}, .done = carouselShown})
@@ -254,20 +240,20 @@ void vanesToCarousel(Level& level) {
 
 // Ten sweets from all over the house trim the gingerbread tree, and a mouse makes off with one.
 void sweets(Level& level) {
-    lying(level, "img1", 39, 26, sweet(26));
-    lying(level, "img1", 40, 27, sweet(27));
+    looseItem(level, "img1", 39, sweet(26));
+    looseItem(level, "img1", 40, sweet(27));
     level.closeUp("img41", from("img2", "click41").showing(2, matMoved))
         .add(OneShot{"mat", matMoved})
         .add(ItemHolder{"mat", twoFrames(), {sweet(28)}});
-    lying(level, "img2", 42, 29, sweet(29));
-    lying(level, "img2", 43, 30, sweet(30));
+    looseItem(level, "img2", 42, sweet(29));
+    looseItem(level, "img2", 43, sweet(30));
     level.closeUp("img44", from("img5", "click44"))
         .add(OneShot{"mutai", sweetJarOpen})
         .add(ItemHolder{"mutai", twoFrames(), {sweet(31)}});
-    lying(level, "img3", 45, 32, sweet(32));
-    lying(level, "img3", 46, 33, sweet(33));
-    lying(level, "img5", 47, 34, sweet(34));
-    lying(level, "img5", 48, 35, sweet(35));
+    looseItem(level, "img3", 45, sweet(32));
+    looseItem(level, "img3", 46, sweet(33));
+    looseItem(level, "img5", 47, sweet(34));
+    looseItem(level, "img5", 48, sweet(35));
 
     level.closeUp("img49", from("img5", "click49"))
         .add(Drop{.item = kSweets,
@@ -286,7 +272,7 @@ void stageToRoof(Level& level) {
                         .targets = {2, 2, 2, 2, 2, 2, 2, 2, 2, 1},
                         .needs = treeTrimmed,
                         .solved = treeMatched,
-                        .effects = uncover(36, "dooor1")})
+                        .effects = uncover({36}, "dooor1")})
         .add(item(36).fills(kPlaybill));
     level.closeUp("img54", Viewing{kPlaybill}).add(ClueScene{playbillSeen});
     level.closeUp("img51", from("img5", "click51"))

@@ -4,16 +4,6 @@ namespace levels::old_town {
 
 using namespace room;
 
-namespace {
-
-Effects opening(const std::vector<int>& prizes) {
-    Effects effects{send("hatch", 2)};
-    for (const int prize : prizes) effects.push_back(show(Path("itm") + prize));
-    return effects;
-}
-
-}  // namespace
-
 Item thing(int number) {
     if (number < 5) return item(number);
     return number <= 14 ? item(number).fills(5).countedOn(countNum1) : item(number).fills(number - 9);
@@ -49,13 +39,13 @@ Scene& container(Level& level, Spot spot, When won, const std::vector<int>& priz
 }
 
 void locker(Level& level, Spot spot, WheelLock lock, const std::vector<int>& prizes) {
-    lock.effects = opening(prizes);
+    lock.effects = uncover(prizes);
     container(level, spot, lock.solved, prizes).add(lock);
 }
 
 void showcase(Level& level, Spot spot, DropSet parts, int prize) {
     parts.parts = DropSet::Parts::ShowFrame2;
-    parts.full = opening({prize});
+    parts.full = uncover({prize});
     container(level, spot, parts.isFull(), {prize}).add(parts);
 }
 

@@ -42,12 +42,6 @@ constexpr Flag holeDug(int number) {
     return hit(54 + number);
 }
 
-// The close-up `img<scene>`, which holds nothing but an item, and whose hotspot goes with it.
-void lyingAbout(Level& level, const char* wall, int scene, int number) {
-    level.closeUp(Path("img") + scene, from(wall, Path("click") + scene).spentBy(taken(number)))
-        .add(item(number));
-}
-
 // Four vegetables buy four eggs from the rabbits.
 void vegetablesForEggs(Level& level) {
     Scene& rabbits = level.closeUp("img8", from("img1", "click8"));
@@ -64,10 +58,10 @@ void vegetablesForEggs(Level& level) {
 
 // Set in their cups and painted, the eggs show the stone trough's code.
 void paintedEggs(Level& level) {
-    lyingAbout(level, "img2", 11, 9);
-    lyingAbout(level, "img2", 12, 10);
-    lyingAbout(level, "img1", 13, 11);
-    lyingAbout(level, "img1", 14, 12);
+    looseItem(level, "img2", 11, item(9));
+    looseItem(level, "img2", 12, item(10));
+    looseItem(level, "img1", 13, item(11));
+    looseItem(level, "img1", 14, item(12));
 
     const DropSet eggs{.on = "egghit", .slots = slots("egg", 4, {.side = 5, .hit = 12})};
     const DropSet paints{.on = "egghit",
@@ -157,7 +151,7 @@ void bulbs(Level& level) {
         .add(OneShot{"bag2", secondSackOpen})
         .add(ItemHolder{"bag2", plain(3), {item(29)}});
 
-    for (int k = 1; k <= 3; ++k) lyingAbout(level, "img3", 34 + k, 30 + k);
+    for (int k = 1; k <= 3; ++k) looseItem(level, "img3", 34 + k, item(30 + k));
     const DropSet bottles{.on = "bothit", .slots = slots("bot", 3, {.side = 31, .hit = 42})};
     level.closeUp("img38", from("img3", "click38")).add(bottles);
     level.closeUp("img39", from("img2", "click39"))

@@ -47,10 +47,6 @@ Hotspot pastPenguin(Path clip) {
     return from("img1", std::move(clip)).needs(penguinFed);
 }
 
-Effects uncover(Path prize) {
-    return {show(std::move(prize)), send("lid", 2)};
-}
-
 // The room's switches only show clues, and start afresh on every visit.
 SwitchSet clueSwitches(std::vector<Switch> all, SwitchSet::Action action) {
     return {.switches = std::move(all), .action = action, .repeatable = true, .restored = false};
@@ -95,7 +91,7 @@ void signalFlags(Level& level) {
                        .targets = {2, 7, 2, 10, 5, 6, 6, 6},
                        .needs = gear.isFull(),
                        .solved = signalsSet,
-                       .effects = uncover("itm12")})
+                       .effects = uncover({12}, "lid")})
         .add(fish(12));
 }
 
@@ -119,7 +115,7 @@ void lastFish(Level& level) {
                        .targets = {7, 3, 2, 4, 5, 2, 8, 6, 2, 7},
                        .needs = dominoes.isComplete(),
                        .solved = dominoChestOpen,
-                       .effects = uncover("itm16")})
+                       .effects = uncover({16}, "lid")})
         .add(fish(16));
 
     level.closeUp("img19", from("img2", "click19"))
@@ -130,7 +126,7 @@ void lastFish(Level& level) {
                        .targets = {8, 6, 7, 5, 4},
                        .needs = lighthouseLit,
                        .solved = compassBoxOpen,
-                       .effects = uncover("itm17")})
+                       .effects = uncover({17}, "lid")})
         .add(fish(17));
 
     level.scene("img1")
@@ -156,7 +152,7 @@ void peepShowAndToys(Level& level) {
                        .targets = {4, 3, 5, 6, 3, 4, 5, 6, 4, 3, 6, 5, 6, 3, 5, 4},
                        .needs = peepShow.isComplete(),
                        .solved = seaCabinetOpen,
-                       .effects = uncover("itm18")})
+                       .effects = uncover({18}, "lid")})
         .add(find(18));
 
     level.closeUp("img23", pastPenguin("click23")).add(find(19));
@@ -183,7 +179,7 @@ void sawAndBells(Level& level) {
                        .targets = {4, 3, 6, 5},
                        .needs = logSawn,
                        .solved = kegOpen,
-                       .effects = uncover("itm25")})
+                       .effects = uncover({25}, "lid")})
         .add(find(25));
 
     const SwitchSet bells = clueSwitches(switches("bell", 4, {.on = 42}), SwitchSet::Action::Play);
@@ -198,7 +194,7 @@ void sawAndBells(Level& level) {
                        .targets = {6, 8, 7, 5},
                        .needs = bells.isComplete(),
                        .solved = bellLockerOpen,
-                       .effects = uncover("itm26")})
+                       .effects = uncover({26}, "lid")})
         .add(find(26));
 }
 
@@ -248,7 +244,7 @@ void jigsawPieces(Level& level) {
                        .targets = {5, 6, 4},
                        .needs = stoveLit,
                        .solved = caddyOpen,
-                       .effects = uncover("itm33")})
+                       .effects = uncover({33}, "lid")})
         .add(find(33));
 
     level.closeUp("img42", from("img4", "click42")).add(ClueScene{chartSeen});
@@ -257,13 +253,13 @@ void jigsawPieces(Level& level) {
                        .targets = {6, 7, 5, 8, 4, 3},
                        .needs = chartSeen,
                        .solved = seaChestOpen,
-                       .effects = uncover("itm35")})
+                       .effects = uncover({35}, "lid")})
         .add(find(35));
 }
 
 // The jigsaw gives a key, the key a lantern, and the lantern clears the sleigh for take-off.
 void takeOff(Level& level) {
-    DropSet jigsaw{.on = "pichit", .full = uncover("itm37"), .parts = DropSet::Parts::ShowFrame2};
+    DropSet jigsaw{.on = "pichit", .full = uncover({37}, "lid"), .parts = DropSet::Parts::ShowFrame2};
     int number = 0;
     for (const int piece : {23, 24, 25, 27, 29, 30, 31, 32}) {
         ++number;

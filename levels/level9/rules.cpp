@@ -38,16 +38,6 @@ constexpr Flag tombOpen = hit(54);
 constexpr Flag seaChestOpen = hit(58);
 constexpr Flag casketOpen = hit(59);
 
-/// Most containers here have one `hatch`, be it a lid, a door or a sliding slab.
-Effects uncover(int prize) {
-    return {send("hatch", 2), show(Path("itm") + prize)};
-}
-
-/// A close-up with nothing in it but one item.
-void lyingAbout(Level& level, Path scene, Hotspot hotspot, int number) {
-    level.closeUp(std::move(scene), hotspot.spentBy(taken(number))).add(item(number));
-}
-
 /// The wall's copy of this close-up gives its item too.
 Scene& inReach(Level& level, Path scene, Path wall, Path hotspot) {
     level.scene(wall).givesFromCopy(scene);
@@ -70,7 +60,7 @@ void feedIdol(Scene& scene, int insect, Path socket, Flag woken, Path hatch, int
 // A pick breaks three boulders, and the pieces in them make the key to the crystal lamp.
 void pickToPadlock(Level& level) {
     level.scene("img3").add(OneShot{"dor1", lockerOpen});
-    lyingAbout(level, "img6", from("img3", "click6"), 1);
+    looseItem(level, "img6", from("img3", "click6"), item(1));
     splitBoulder(inReach(level, "img7", "img1", "click7"), "stone1", 6, boulder1Split, 2);
     splitBoulder(inReach(level, "img8", "img2", "click8"), "stone2", 5, boulder2Split, 3);
     splitBoulder(inReach(level, "img9", "img3", "click9"), "stone3", 5, boulder3Split, 4);
@@ -91,7 +81,7 @@ void crystals(Level& level) {
     level.closeUp("img13", from("img3", "click13"))
         .add(OneShot{"under1", pailTipped})
         .add(ItemHolder{"under1", twoFrames(), {item(7)}});
-    lyingAbout(level, "img14", from("img1", "click14"), 8);
+    looseItem(level, "img14", from("img1", "click14"), item(8));
 
     Scene& lamp = level.closeUp("img15", from("img3", "click15").needs(padlockOff).showing(2, padlockOff));
     Scene& pool = level.scene("img3").rebuild(padlockOff, {hide("grille")});
@@ -109,7 +99,7 @@ void crystals(Level& level) {
                        .targets = {2, 8, 5, 3, 10, 11, 6, 9, 7, 4},
                        .needs = {crystal1Set, crystal2Set, crystal3Set},
                        .solved = toolChestOpen,
-                       .effects = uncover(9)})
+                       .effects = uncover({9})})
         .add(item(9));
 }
 
@@ -125,21 +115,21 @@ void insects(Level& level) {
                        .targets = {3, 7},
                        .needs = discsLit,
                        .solved = safeOpen,
-                       .effects = uncover(10)})
+                       .effects = uncover({10})})
         .add(item(10));
     level.closeUp("img19", from("img1", "click19").showing(2, trunkOpen))
         .add(WheelLock{.pieces = "dol",
                        .targets = {5, 9},
                        .needs = discsLit,
                        .solved = trunkOpen,
-                       .effects = uncover(11)})
+                       .effects = uncover({11})})
         .add(item(11));
     level.closeUp("img20", from("img3", "click20").showing(2, steleOpen))
         .add(WheelLock{.pieces = "fol",
                        .targets = {7, 4},
                        .needs = discsLit,
                        .solved = steleOpen,
-                       .effects = uncover(12)})
+                       .effects = uncover({12})})
         .add(item(12));
 }
 
@@ -156,7 +146,7 @@ void lanternsToGate(Level& level) {
                        .targets = {3, 3, 3, 4, 3, 3},
                        .needs = lanterns.isFull(),
                        .solved = nicheOpen,
-                       .effects = uncover(16)})
+                       .effects = uncover({16})})
         .add(item(16));
 
     // The first half is the only way into this close-up, so it stays in the tray until the star is taken.
@@ -182,7 +172,7 @@ void paintingAndTally(Level& level) {
                        .effects = {send("dooor1", 2), show("itm18")}})
         .add(item(18));
 
-    lyingAbout(level, "img29", from("img5", "click29"), 19);
+    looseItem(level, "img29", from("img5", "click29"), item(19));
     level.closeUp("img30", from("img5", "click30"))
         .add(Drop{.item = 19,
                   .on = "numhit",
@@ -193,7 +183,7 @@ void paintingAndTally(Level& level) {
                        .targets = {7, 8, 9, 10},
                        .needs = tallyRunning,
                        .solved = goldChestOpen,
-                       .effects = uncover(20)})
+                       .effects = uncover({20})})
         .add(item(20));
 }
 
@@ -214,7 +204,7 @@ void coins(Level& level) {
 
     const DropSet offering{.on = "coinhit",
                            .slots = slots("coin", 4, {.side = 21, .hit = 39}),
-                           .full = uncover(25),
+                           .full = uncover({25}),
                            .parts = DropSet::Parts::ShowFrame2};
     level.closeUp("img36", from("img4", "click36").showing(2, offering.isFull())).add(offering).add(item(25));
     for (const Slot& slot : offering.slots)
@@ -222,9 +212,9 @@ void coins(Level& level) {
 }
 
 void sceptres(Level& level) {
-    lyingAbout(level, "img37", from("img5", "click37"), 26);
-    lyingAbout(level, "img38", from("img4", "click38"), 27);
-    lyingAbout(level, "img39", from("img5", "click39"), 28);
+    looseItem(level, "img37", from("img5", "click37"), item(26));
+    looseItem(level, "img38", from("img4", "click38"), item(27));
+    looseItem(level, "img39", from("img5", "click39"), item(28));
 
     const DropSet rack{.on = "stkhit", .slots = slots("stk", 3, {.side = 26, .hit = 43})};
     level.closeUp("img40", from("img5", "click40")).add(rack);
@@ -233,7 +223,7 @@ void sceptres(Level& level) {
                        .targets = {2, 4, 3},
                        .needs = rack.isFull(),
                        .solved = towerOpen,
-                       .effects = uncover(29)})
+                       .effects = uncover({29})})
         .add(item(29));
 }
 
@@ -250,7 +240,7 @@ void crownToDaylight(Level& level) {
                        .targets = {6, 8, 5, 9},
                        .needs = {chartSeen, hits(48, 51)},
                        .solved = standingStoneOpen,
-                       .effects = uncover(30)})
+                       .effects = uncover({30})})
         .add(item(30));
     for (int n = 1; n <= 4; ++n)
         level.scene("img1").rebuild(hit(47 + n), {passTapsOn(Path("click43.rol") + n)});
@@ -273,7 +263,7 @@ void crownToDaylight(Level& level) {
                        .targets = {7, 2, 6},
                        .needs = penguins.isFull(),
                        .solved = seaChestOpen,
-                       .effects = uncover(34)})
+                       .effects = uncover({34})})
         .add(item(34));
 
     level.closeUp("img48", Viewing{34})
@@ -286,21 +276,21 @@ void crownToDaylight(Level& level) {
         .add(ExitAnimation{.clip = "escap", .timing = releasing(31), .stopsSounds = false});
 }
 
-/// Seen from the wall, these prizes lie behind their shut hatches from the start.
-void stock(Scene& wall, std::initializer_list<int> prizes) {
-    for (const int prize : prizes) wall.rebuild(!taken(prize), {show(Path("itm") + prize)});
-}
-
 }  // namespace
 
 Level level9() {
     Level level;
-    stock(level.wall("img1", {.right = "img2"}), {11, 30});
-    stock(level.wall("img2", {.left = "img1"}).add(Hotspot("click3", "img3").withClick()), {9, 10});
-    stock(level.wall("img3", {.down = "img2"}).add(Hotspot("click4", "img4").needs(gateOpen).withClick()),
-          {12, 31, 32, 33, 34});
-    stock(level.wall("img4", {.down = "img3"}).add(Hotspot("click5", "img5").withClick()), {18, 25, 29});
-    stock(level.wall("img5", {.down = "img4"}), {20});
+    level.wall("img1", {.right = "img2"}).add(CoveredPrizes{{11, 30}});
+    level.wall("img2", {.left = "img1"})
+        .add(Hotspot("click3", "img3").withClick())
+        .add(CoveredPrizes{{9, 10}});
+    level.wall("img3", {.down = "img2"})
+        .add(Hotspot("click4", "img4").needs(gateOpen).withClick())
+        .add(CoveredPrizes{{12, 31, 32, 33, 34}});
+    level.wall("img4", {.down = "img3"})
+        .add(Hotspot("click5", "img5").withClick())
+        .add(CoveredPrizes{{18, 25, 29}});
+    level.wall("img5", {.down = "img4"}).add(CoveredPrizes{{20}});
     pickToPadlock(level);
     crystals(level);
     insects(level);

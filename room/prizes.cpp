@@ -1,0 +1,23 @@
+#include "room/prizes.h"
+
+namespace room {
+
+void looseItem(Level& level, Path scene, const Hotspot& openedBy, const Item& thing) {
+    level.closeUp(std::move(scene), openedBy.spentBy(thing.takenFlag())).add(thing);
+}
+
+void looseItem(Level& level, Path wall, int number, const Item& thing) {
+    looseItem(level, Path("img", wall.where) + number, from(wall, number), thing);
+}
+
+Effects uncover(const std::vector<int>& prizes, Path door) {
+    Effects effects{send(door, 2)};
+    for (const int prize : prizes) effects.push_back(show(Path("itm", door.where) + prize));
+    return effects;
+}
+
+void CoveredPrizes::addTo(Scene& wall) const {
+    for (const int prize : prizes) wall.rebuild(!taken(prize), {show(Path("itm", where) + prize)});
+}
+
+}  // namespace room

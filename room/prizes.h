@@ -1,0 +1,27 @@
+#pragma once
+
+// What nearly every numbered-item room does with its items.
+
+#include "room/item.h"
+#include "room/level.h"
+
+namespace room {
+
+/// A close-up with nothing in it but one item, whose hotspot goes once that is taken.
+void looseItem(Level& level, Path scene, const Hotspot& openedBy, const Item& thing);
+/// The same for `img<number>`, opened by `click<number>` on that wall.
+void looseItem(Level& level, Path wall, int number, const Item& thing);
+
+/// Opens a two-frame door and shows the items `itm<K>` behind it.
+Effects uncover(const std::vector<int>& prizes, Path door = "hatch");
+
+/// For a wall: its pictures of these items lie behind their shut doors from the start, although their
+/// close-ups show them only once won.
+struct CoveredPrizes {
+    std::vector<int> prizes;
+    Here where = Here::current();
+
+    void addTo(Scene& wall) const;
+};
+
+}  // namespace room
