@@ -12,14 +12,22 @@ constexpr int kStartFrame = 5, kEndFrame = 10, kFramesPerWall = 5;
 constexpr float kUsualBlur = 4.5f;
 constexpr const char* kGround = R"(<rect x="-9" y="-9" width="818" height="498" fill="#2a1d18"/>)";
 
-// How a scene first looks, without the copy of `leftOut`. Named clips that never change are mostly items
-// and placed parts, which come and go, so they are left out too.
+// Items, and small named clips that never change, which are mostly placed parts. Drop targets stay.
+bool comesAndGoes(const Node& node) {
+    constexpr float kLargestItem = 200;
+    if (node.name().starts_with("itm")) return true;
+    const auto isSmallDrawing = [](const Node& child) {
+        return child.isDrawing() && std::max(child.extent.w, child.extent.h) < kLargestItem;
+    };
+    return !node.name().empty() && node.frames() == 1 && !node.traits.contains("cover") &&
+           !node.traits.contains("area") && std::ranges::all_of(node.children, isSmallDrawing);
+}
+
+// How a scene first looks, without the copy of `leftOut` and without what comes and goes.
 std::string still(const Node& node, const std::string& leftOut) {
     if (node.isDrawing()) return node.svg;
     if (!node.showsAtFirst() || node.traits.value("copyOf", "?") == leftOut) return {};
-    const bool comesAndGoes = !node.name().empty() && node.frames() == 1 && !node.traits.contains("cover") &&
-                              std::ranges::all_of(node.children, &Node::isDrawing);
-    if (comesAndGoes) return {};
+    if (comesAndGoes(node)) return {};
     std::string svg;
     for (const Node& child : node.children) svg += still(child, leftOut);
     return placed(svg, node.firstTransform(), node.firstOpacity());
