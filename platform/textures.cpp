@@ -11,7 +11,7 @@ using namespace stage;
 
 namespace {
 
-constexpr size_t kBudget = 26 << 20;
+constexpr size_t kBudget = 20 << 20;
 constexpr size_t kWorthAThread = 6 << 10;  // Encoded bytes.
 
 SDL_Color sdlColor(Color color) {

@@ -10,7 +10,7 @@ using namespace stage;
 
 namespace {
 
-constexpr int kRecipe = 1;  // Raise it whenever the same drawing would bake differently.
+constexpr int kRecipe = 2;  // Raise it whenever the same drawing would bake differently.
 constexpr int kLongestSide = 4096;
 constexpr int kFaintAlpha = 2, kSolidAlpha = 140;
 
@@ -85,6 +85,8 @@ struct Pixels {
         WebPMemoryWriterInit(&writer);
         bool encoded = WebPConfigPreset(&config, WEBP_PRESET_DRAWING, 90) && WebPPictureInit(&picture);
         config.method = 1;
+        // Both filters cost decoding time at every scene change, and at this quality gain nothing to see.
+        config.filter_strength = config.alpha_filtering = 0;
         picture.width = width();
         picture.height = height();
         picture.writer = WebPMemoryWrite;
