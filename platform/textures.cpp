@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 namespace platform {
 
@@ -12,7 +14,7 @@ using namespace stage;
 namespace {
 
 constexpr size_t kBudget = 20 << 20;
-constexpr size_t kWorthAThread = 6 << 10;  // Encoded bytes.
+constexpr size_t kDecoders = 5;
 
 SDL_Color sdlColor(Color color) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
@@ -53,6 +55,12 @@ void whiten(SDL_Surface& surface) {
     }
 }
 
+Surface surfaceOf(const Sprite& sprite, bool silhouette) {
+    Surface surface = sprite.image ? decode(*sprite.image) : write(*sprite.style, sprite.text);
+    if (surface && silhouette) whiten(*surface);
+    return surface;
+}
+
 }  // namespace
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -77,7 +85,14 @@ void Textures::prepare(const DrawList& list) {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
     ++uses_;
 
-    std::vector<std::pair<Entry*, std::future<Surface>>> underWay;
+    struct Job {
+        Entry* entry;
+        bool isImage;
+        size_t encodedBytes;
+        std::packaged_task<Surface()> make;
+        std::future<Surface> made = make.get_future();
+    };
+    std::vector<Job> jobs;
     for (const Sprite& sprite : list) {
         for (const bool silhouette : {false, true}) {
             if (silhouette && !sprite.glow) continue;
@@ -85,25 +100,34 @@ void Textures::prepare(const DrawList& list) {
             place->second.lastUse = uses_;
             if (!isNew) continue;
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
-            const bool large = sprite.image && sprite.image->bytes.size() > kWorthAThread;
-            underWay.emplace_back(
-                &place->second,
-                std::async(large ? std::launch::async : std::launch::deferred, [&sprite, silhouette] {
-                    Surface surface =
-                        sprite.image ? decode(*sprite.image) : write(*sprite.style, sprite.text);
-                    if (surface && silhouette) whiten(*surface);
-                    return surface;
-                }));
+            std::packaged_task<Surface()> make(
+                [&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
+            jobs.push_back({&place->second, sprite.image != nullptr,
+                            sprite.image ? sprite.image->bytes.size() : 0, std::move(make)});
+            if (!sprite.image) jobs.back().make();  // The text renderer is for this thread only.
         }
     }
-    // Front to back: the small ones are done here while the backdrop is still being decoded.
-    for (auto job = underWay.rbegin(); job != underWay.rend(); ++job) {
-        const Surface surface = job->second.get();
-        if (!surface) continue;
-        job->first->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        job->first->bytes = static_cast<size_t>(surface->pitch) * surface->h;
+    if (jobs.empty()) return;
+
+    // The largest is begun first and uploaded last, while the others are uploaded as they come.
+    std::ranges::sort(jobs, std::greater(), &Job::encodedBytes);
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> decoders;
+    while (decoders.size() < std::min(kDecoders, jobs.size())) {
+        decoders.emplace_back([&] {
+            for (size_t mine = next++; mine < jobs.size(); mine = next++) {
+                if (jobs[mine].isImage) jobs[mine].make();
+            }
+        });
     }
-    if (!underWay.empty()) trim();
+    for (size_t i = 1; i <= jobs.size(); ++i) {
+        Job& job = jobs[i % jobs.size()];
+        const Surface surface = job.made.get();
+        if (!surface) continue;
+        job.entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        job.entry->bytes = static_cast<size_t>(surface->pitch) * surface->h;
+    }
+    trim();
 }
 
 void Textures::trim() {
