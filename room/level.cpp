@@ -35,7 +35,8 @@ Scene& Level::closeUp(Path label, Hotspot openedBy) {
 Scene& Level::closeUp(Path label, Viewing openedBy) {
     for (const int number : openedBy.items) anywhere_.onTap(side(number, label.where), {goTo(label)});
     Scene& viewed = closeUp(std::move(label));
-    viewed.setOut.insert(viewed.setOut.end(), openedBy.items.begin(), openedBy.items.end());
+    if (openedBy.setsOut)
+        viewed.setOut.insert(viewed.setOut.end(), openedBy.items.begin(), openedBy.items.end());
     return viewed;
 }
 
