@@ -1,5 +1,6 @@
 #include "room/inventory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -55,6 +56,22 @@ void Inventory::give(int number) {
 
 void Inventory::spend(int number) {
     if (Clip* clip = clipOf(number)) clip->hide();
+}
+
+void Inventory::setOut(const std::vector<int>& numbers) {
+    std::vector<stage::Rect> emptied;
+    for (auto& [number, entry] : entries_) {
+        const bool out = std::ranges::count(numbers, number) > 0;
+        entry.clip->setOpacity(out ? 0.0F : 1.0F);
+        if (out && entry.clip->visible()) emptied.push_back(entry.clip->bounds());
+    }
+    for (const ItemCounter& counter : room_.level().layout.counters) {
+        Clip* count = room_.clip().find(counter.text);
+        if (!count) continue;
+        const bool onEmptied = std::ranges::any_of(
+            emptied, [&](const stage::Rect& slot) { return slot.contains(count->bounds().centre()); });
+        count->setOpacity(onEmptied ? 0.0F : 1.0F);
+    }
 }
 
 void Inventory::applyRules(int number) {

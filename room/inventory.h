@@ -18,6 +18,8 @@ public:
     void setUp();
     void give(int number);
     void spend(int number);
+    /// The tray leaves out these items, which lie in the scene, and the count on their slots.
+    void setOut(const std::vector<int>& numbers);
     bool holds(int number) const { return entries_.contains(number) && entries_.at(number).clip->visible(); }
     const std::map<int, Entry>& entries() const { return entries_; }
 

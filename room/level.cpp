@@ -34,7 +34,10 @@ Scene& Level::closeUp(Path label, Hotspot openedBy) {
 
 Scene& Level::closeUp(Path label, Viewing openedBy) {
     for (const int number : openedBy.items) anywhere_.onTap(side(number, label.where), {goTo(label)});
-    return closeUp(std::move(label));
+    Scene& viewed = closeUp(std::move(label));
+    if (openedBy.setsOut)
+        viewed.setOut.insert(viewed.setOut.end(), openedBy.items.begin(), openedBy.items.end());
+    return viewed;
 }
 
 int Level::wallCount() const {

@@ -41,6 +41,8 @@ struct Ways {
 /// For Level::closeUp(): the inventory items whose tap opens it.
 struct Viewing {
     Sides items;
+    /// The close-up lays them out to be looked at, so the tray leaves them out while it shows.
+    bool setsOut = false;
 };
 
 /// A room's description. It never changes once written; a RoomClip plays it.

@@ -48,6 +48,7 @@ const Scene* RoomClip::original(const Clip& copy) const {
 void RoomClip::enterScene() {
     const Scene& entered = scene();
     navigation_.enter(entered);
+    inventory_.setOut(entered.setOut);
     std::vector<Clip*> copies;
     stage::forEachClip(clip_, [&](Clip& clip) {
         if (original(clip)) copies.push_back(&clip);

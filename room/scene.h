@@ -73,6 +73,8 @@ public:
     std::vector<Solution> solutions;
     std::vector<Overlay> overlays;
     std::vector<std::string> givingCopies;
+    /// The tray items that this close-up sets out to be looked at; the tray shows them again once it is left.
+    std::vector<int> setOut;
     std::map<std::string, std::vector<int>> codes;
     std::vector<Mention> mentions;
 

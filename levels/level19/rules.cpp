@@ -49,6 +49,11 @@ constexpr int kBiscuitTin = 16, kWindingKey = 22, kKettle = 23, kShovel = 31, kP
 constexpr int kMatchbox = 34, kMatch = 35, kGateKey = 40, kSponge = 41, kKnife = 43, kBottle = 47;
 constexpr int kHammer = 51, kAxe = 52, kTicket = 54;
 
+// What the player looks at on the platform's bench lies there, not in the tray as well.
+Viewing onTheBench(Sides items) {
+    return {std::move(items), true};
+}
+
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
     scene.add(OneShot{holder.clip, opened}).add(holder);
 }
@@ -104,7 +109,8 @@ void starBiscuits(Level& level) {
     Items biscuits;
     for (int number = 17; number <= 20; ++number)
         biscuits.push_back(counted(number).replaces(kBiscuitTin, allTaken(17, 20)));
-    openedByTap(level.closeUp("img21", Viewing{kBiscuitTin}), {"pots", locked(15), biscuits}, biscuitTinOpen);
+    openedByTap(level.closeUp("img21", onTheBench(kBiscuitTin)), {"pots", locked(15), biscuits},
+                biscuitTinOpen);
 
     level.nearer(kYard, 22)
         .add(DropSet{.on = "door3",
@@ -158,12 +164,12 @@ void clockworkTins(Level& level) {
         const int parcel = 23 + n, tin = 26 + n;
         thaw(level.nearer(n == 2 ? kYard : kPlatform, 25 + n),
              {Path("water") + n, locked(30), {item(parcel).countedOn(countNum2)}}, hit(30 + n));
-        openedByTap(level.closeUp(Path("img") + (28 + n), Viewing{parcel}),
+        openedByTap(level.closeUp(Path("img") + (28 + n), onTheBench(parcel)),
                     {Path("shakes") + n, locked(15), {item(tin).replaces(parcel)}}, hit(33 + n));
     }
 
     const CollectionDisplay tins{collected("can", {27, 28, 29})};
-    level.closeUp("img32", Viewing{{27, 28, 29}})
+    level.closeUp("img32", onTheBench({27, 28, 29}))
         .add(tins)
         .add(Drop{kWindingKey, "can1", tins.isWhole() && !tinsWound, {play("can1")}, tinsWound, penguinWound})
         .add(ChainAnimation{"can1", locked(10), "can2"})
@@ -182,14 +188,14 @@ void clockworkTins(Level& level) {
 
 // A candle melts the letters' seals. The four bows in them open the crate with the key of the gate.
 void gate(Level& level) {
-    openedByTap(level.closeUp("img37", Viewing{kMatchbox}),
+    openedByTap(level.closeUp("img37", onTheBench(kMatchbox)),
                 {"matchbox", locked(10), {item(kMatch).replaces(kMatchbox)}}, matchboxOpen);
 
     const std::vector letters{11, 21, 33, 30};
     Items bows;
     for (int i = 0; i < 4; ++i) bows.push_back(item(36 + i).replaces(letters[i]));
     const CollectionDisplay papers{collected("pap", letters)};
-    level.closeUp("img38", Viewing{letters})
+    level.closeUp("img38", onTheBench(letters))
         .add(papers)
         .add(Drop{kMatch, "papers", papers.isWhole(), {play("papers")}, sealsMelted})
         .add(ItemHolder{"papers", locked(45), bows});
