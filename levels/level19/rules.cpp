@@ -271,7 +271,8 @@ void hiddenMedallions(Level& level) {
     openedWith(kHammer, level.nearer(kTerrace, 56), {"door13", locked(20), {item(kAxe)}}, axeCaseBroken);
     openedWith(kAxe, level.closeUp("img57", from(kYard, 57).showing(15, logSplit)),
                {"wod", locked(15), {item(53)}}, logSplit);
-    level.scene(kYard).rebuild(logSplit, {passTapsOn("click57.itm53")});
+    // The medallion pictured in the log on the yard leads to the log, split or not.
+    level.scene(kYard).first({passTapsOn("click57.itm53")});
 }
 
 // The medallions, set round the ring as on the dining car's crest, give Santa his ticket.
