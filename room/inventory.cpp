@@ -10,8 +10,14 @@ namespace room {
 
 using stage::Clip;
 using stage::Event;
+using stage::Vec2;
 
 namespace {
+
+/// Where a clip's own origin, the middle of what it draws, lies on the stage.
+Vec2 stagePoint(const Clip& clip) {
+    return clip.toStage()(Vec2{});
+}
 
 std::optional<int> sideNumber(std::string_view name) {
     constexpr std::string_view prefix = "side";
@@ -52,25 +58,63 @@ void Inventory::give(int number) {
         clip->show();
         clip->pop();
     }
+    placeBadges();
 }
 
 void Inventory::spend(int number) {
     if (Clip* clip = clipOf(number)) clip->hide();
+    placeBadges();
 }
 
 void Inventory::setOut(const std::vector<int>& numbers) {
-    std::vector<stage::Rect> emptied;
-    for (auto& [number, entry] : entries_) {
-        const bool out = std::ranges::count(numbers, number) > 0;
-        entry.clip->setOpacity(out ? 0.0F : 1.0F);
-        if (out && entry.clip->visible()) emptied.push_back(entry.clip->bounds());
+    setOut_ = numbers;
+    for (auto& [number, entry] : entries_)
+        entry.clip->setOpacity(std::ranges::count(numbers, number) ? 0.0F : 1.0F);
+    placeBadges();
+}
+
+void Inventory::countsOn(int number, const std::string& text) {
+    if (!badges_.contains(text)) {
+        Clip* clip = room_.clip().find(text);
+        if (!clip || entries_.empty()) return;
+        // The staging puts a badge against a slot: keep it there against whichever slot it moves to.
+        const Vec2 centre = stagePoint(*clip);
+        const auto distance = [centre](const std::pair<const int, Entry>& entry) {
+            return (stagePoint(*entry.second.clip) - centre).length();
+        };
+        const Vec2 slot = stagePoint(*std::ranges::min_element(entries_, {}, distance)->second.clip);
+        badges_[text] = {clip, clip->position(), centre - slot, {}};
     }
-    for (const ItemCounter& counter : room_.level().layout.counters) {
-        Clip* count = room_.clip().find(counter.text);
-        if (!count) continue;
-        const bool onEmptied = std::ranges::any_of(
-            emptied, [&](const stage::Rect& slot) { return slot.contains(count->bounds().centre()); });
-        count->setOpacity(onEmptied ? 0.0F : 1.0F);
+    badges_[text].counted.insert(number);
+    placeBadges();
+}
+
+bool Inventory::shows(int number) const {
+    return holds(number) && std::ranges::count(setOut_, number) == 0;
+}
+
+void Inventory::placeBadges() {
+    // The tray fills from its bottom row, left to right.
+    const auto slotOrder = [this](int number) {
+        const Vec2 centre = stagePoint(*entries_.at(number).clip);
+        return std::pair(-centre.y, centre.x);
+    };
+    for (auto& [text, badge] : badges_) {
+        std::vector<int> shown;
+        std::ranges::copy_if(badge.counted, std::back_inserter(shown),
+                             [this](int number) { return shows(number); });
+        badge.clip->setPosition(badge.home);
+        if (shown.empty()) {
+            // With all that are held set out in the scene, the count goes with them.
+            const bool onDisplay =
+                std::ranges::any_of(badge.counted, [this](int number) { return holds(number); });
+            badge.clip->setOpacity(onDisplay ? 0.0F : 1.0F);
+            continue;
+        }
+        const int first = std::ranges::min(shown, {}, slotOrder);
+        const Vec2 target = stagePoint(*entries_.at(first).clip) + badge.fromSlot;
+        badge.clip->setPosition(badge.home + (target - stagePoint(*badge.clip)));
+        badge.clip->setOpacity(1.0F);
     }
 }
 

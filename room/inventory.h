@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "room/drop.h"
 
 namespace room {
@@ -18,17 +20,32 @@ public:
     void setUp();
     void give(int number);
     void spend(int number);
+    /// Taking that item added to the count whose badge is `text`; the badge stands on the first of them held.
+    void countsOn(int number, const std::string& text);
     /// The tray leaves out these items, which lie in the scene, and the count on their slots.
     void setOut(const std::vector<int>& numbers);
     bool holds(int number) const { return entries_.contains(number) && entries_.at(number).clip->visible(); }
     const std::map<int, Entry>& entries() const { return entries_; }
 
 private:
+    /// A count's badge, where the staging put it against a slot, and the items that it has counted.
+    struct Badge {
+        stage::Clip* clip;
+        stage::Vec2 home;
+        stage::Vec2 fromSlot;
+        std::set<int> counted;
+    };
+
     stage::Clip* clipOf(int number);
     void applyRules(int number);
+    bool shows(int number) const;
+    /// Puts each badge on the first slot that holds one of its items, so that it never marks an empty one.
+    void placeBadges();
 
     RoomClip& room_;
     std::map<int, Entry> entries_;
+    std::map<std::string, Badge> badges_;
+    std::vector<int> setOut_;
 };
 
 }  // namespace room

@@ -22,6 +22,12 @@ Item Item::then(Effects effects) const {
     return changed;
 }
 
+Item Item::countedOn(const ItemCounter& counter) const {
+    Item changed = then({counter.countUp()});
+    changed.countedOn_ = counter.text;
+    return changed;
+}
+
 Item Item::needs(When test) const {
     Item changed = *this;
     changed.needs_ = std::move(test);
@@ -39,6 +45,7 @@ void Item::take(RoomClip& room, Clip& clip) const {
     clip.off(stage::Event::Tap);
     clip.hide();
     room.inventory().give(side_);
+    if (countedOn_) room.inventory().countsOn(side_, countedOn_);
     room.flags().set(taken_);
     run(then_, {room});
     if (!silent_) room.sound().pickUp();

@@ -15,7 +15,7 @@ public:
     Item fills(int side) const;
     /// Taking it takes that inventory item away, if by then `test` holds.
     Item replaces(int side, When test = {}) const;
-    Item countedOn(const ItemCounter& counter) const { return then({counter.countUp()}); }
+    Item countedOn(const ItemCounter& counter) const;
     /// More that taking it does, after its flag is set.
     Item then(Effects effects) const;
     /// Until then a tap on it does nothing.
@@ -37,6 +37,8 @@ private:
     int side_;
     When needs_;
     Effects then_;
+    /// The badge of the count that taking it adds to, if any.
+    const char* countedOn_ = nullptr;
     bool silent_ = false;
 };
 

@@ -26,3 +26,22 @@ TEST(ItemCounter, CountsDownWhenCarriedAndKeepsItsCountWhenSpentAtOnce) {
         EXPECT_EQ(room.clip()["txt"].visible(), shown) << count;
     }
 }
+
+// Level 20's caps fill four slots in any order; the count must stand on one that holds a cap.
+TEST(ItemCounter, BadgeStandsOnTheFirstSlotThatHoldsWhatItCounts) {
+    playtest::Driver driver(CONTENT_DIR, {});
+    const auto at = [&](const char* path) {
+        return driver.game().room()->clip()[path].toStage()(stage::Vec2{});
+    };
+    const auto expectOver = [&](const char* side) {
+        const stage::Vec2 badge = at("txt"), slot = at(side);
+        EXPECT_LT(std::abs(badge.x - slot.x), 24) << side;
+        EXPECT_LT(std::abs(badge.y - slot.y), 24) << side;
+    };
+    for (const char* line : {"level 20", "tap rightbtn", "tap click15", "tap itm8", "tap closebtn"})
+        driver.run(line);
+    expectOver("side8");
+    for (const char* line : {"tap leftbtn", "tap click13", "tap itm6", "tap closebtn"}) driver.run(line);
+    ASSERT_LT(at("side6").x, at("side8").x);
+    expectOver("side6");
+}
