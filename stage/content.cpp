@@ -51,6 +51,7 @@ SymbolPtr readSymbol(const json& j, const Archive& archive) {
     read(j, "name", symbol->name);
     read(j, "role", symbol->role);
     read(j, "copyOf", symbol->copyOf);
+    read(j, "backdrop", symbol->backdrop);
     read(j, "source", symbol->source);
     read(j, "pose", symbol->pose);
     read(j, "on", symbol->on);

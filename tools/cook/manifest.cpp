@@ -43,6 +43,10 @@ void checkNames(const Node& node, FrameRange on, Names& seen) {
         const FrameRange range =
             child.traits.contains("on") ? FrameRange{child.traits["on"][0], child.traits["on"][1]} : on;
         Names inner;
+        if (child.traits.value("backdrop", false)) {
+            checkNames(child, {}, inner);
+            continue;
+        }
         if (child.name().empty() && child.frames() == 1) {
             checkNames(child, range, seen);
             continue;
