@@ -132,6 +132,7 @@ void Textures::prepare(const DrawList& list) {
             for (size_t mine = next++; mine < jobs.size(); mine = next++) {
                 if (jobs[mine].isImage) jobs[mine].make();
             }
+            SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
         });
     }
     for (size_t i = 1; i <= jobs.size(); ++i) {
