@@ -130,9 +130,10 @@ SymbolPtr SymbolReader::clip(const json& j, const std::string& what) {
         throw std::runtime_error(fmt::format("{}: {}", describe(*symbol, what), error.what()));
     }
     if (children) {
-        const std::string inside = describe(*symbol, what);
-        for (const json& child : *children)
-            symbol->children.push_back(clip(child, "a clip inside " + inside));
+        // Unnamed clips are told by the nearest one that has a name, or by their place in the staging.
+        const bool unnamedInside = symbol->name.empty() && what.starts_with("a clip inside");
+        const std::string inside = unnamedInside ? what : "a clip inside " + describe(*symbol, what);
+        for (const json& child : *children) symbol->children.push_back(clip(child, inside));
     }
     return symbol;
 }

@@ -85,12 +85,6 @@ TEST_F(Game, ABadLevelFileIsToldInOneLineAndCanBeLeft) {
     const std::string good = folder.read(CONTENT_DIR "/level1");
     std::string garbled = good;
     for (size_t i = 0; i < 64; ++i) garbled[garbled.size() / 2 + i] ^= 0x5a;
-    std::string deep;
-    for (int i = 0; i < 20'000; ++i)
-        deep +=
-            "\x81\xa8"
-            "children"
-            "\x91";
     const auto handMade = [](const std::string& manifest, const std::string& picture = "") {
         HandMadeContent content;
         content.add("manifest", manifest);
@@ -105,12 +99,7 @@ TEST_F(Game, ABadLevelFileIsToldInOneLineAndCanBeLeft) {
         good.substr(0, good.size() / 2),
         garbled,
         folder.read(CONTENT_DIR "/shell"),
-        handMade("\x83\xa4"
-                 "root" +
-                 deep +
-                 "\x80\xa7"
-                 "symbols\x80\xa6"
-                 "sounds\x80"),
+        handMade(HandMadeContent::rawManifest(HandMadeContent::nestedClips(20'000))),
         handMade(HandMadeContent::manifest({{"children", "kids"}})),
         handMade(HandMadeContent::manifest(wall), HandMadeContent::pngHeader(12'000, 12'000)),
         handMade(HandMadeContent::manifest(wall), "no picture"),

@@ -15,29 +15,6 @@ std::string uint32(uint32_t n) {
             static_cast<char>(n)};
 }
 
-// Built as bytes: the library's own writer would need as deep a stack as the old reader did.
-std::string nestedClips(int depth) {
-    std::string clips;
-    for (int i = 0; i < depth; ++i)
-        clips +=
-            "\x81\xa8"
-            "children"
-            "\x91";
-    return clips + "\x80";
-}
-
-// A manifest whose tree is written out by hand: the outermost clip, and an extra value beside it.
-std::string rawManifest(const std::string& root, const std::string& extra = "\xc0") {
-    return "\x84\xa4"
-           "root" +
-           root +
-           "\xa7"
-           "symbols\x80\xa6"
-           "sounds\x80\xa5"
-           "notes" +
-           extra;
-}
-
 /// Why the file is refused, or the empty text if it loads.
 std::string refusal(const HandMadeContent& content) {
     const ScratchFolder folder;
@@ -64,9 +41,10 @@ std::string png(uint32_t width, uint32_t height) {
 }  // namespace
 
 TEST(ContentFile, NestingFarPastAnyRoomIsRefusedWithoutExhaustingTheStack) {
-    EXPECT_EQ(refusal(rawManifest(nestedClips(100))), "");
+    EXPECT_EQ(refusal(HandMadeContent::rawManifest(HandMadeContent::nestedClips(100))), "");
     for (const std::string& manifest :
-         {rawManifest(nestedClips(20'000)), rawManifest("\x80", std::string(200'000, '\x91') + "\xc0")}) {
+         {HandMadeContent::rawManifest(HandMadeContent::nestedClips(20'000)),
+          HandMadeContent::rawManifest("\x80", std::string(200'000, '\x91') + "\xc0")}) {
         EXPECT_EQ(refusal(manifest), "the tree nests deeper than 256 levels");
     }
 }
@@ -75,13 +53,13 @@ TEST(ContentFile, SizesAndCountsFarPastAnyRoomAreRefused) {
     const struct {
         std::string manifest, told;
     } cases[] = {
-        {rawManifest("\x81\xa8"
-                     "children\xdd" +
-                     uint32(300'000) + std::string(300'000, '\x80')),
+        {HandMadeContent::rawManifest("\x81\xa8"
+                                      "children\xdd" +
+                                      uint32(300'000) + std::string(300'000, '\x80')),
          "it holds more than 30000 clips"},
-        {rawManifest("\x80", "\xdd" + uint32(1'000'001) + std::string(1'000'001, '\xc0')),
+        {HandMadeContent::rawManifest("\x80", "\xdd" + uint32(1'000'001) + std::string(1'000'001, '\xc0')),
          "the tree holds more than 1000000 values"},
-        {rawManifest("\x80", "\xc6" + uint32(17 << 20) + std::string(17 << 20, 'x')),
+        {HandMadeContent::rawManifest("\x80", "\xc6" + uint32(17 << 20) + std::string(17 << 20, 'x')),
          "the tree is 17825827 bytes, more than 16777216"},
     };
     for (const auto& [manifest, told] : cases) EXPECT_EQ(refusal(manifest), told);

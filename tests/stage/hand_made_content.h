@@ -20,6 +20,20 @@ public:
         return bytes;
     }
 
+    /// A tree of clips `depth` deep, each the only child of the one before, written out byte by byte: the
+    /// library's own writer would need as deep a stack as a reader without limits.
+    static std::string nestedClips(int depth) {
+        std::string clips;
+        for (int i = 0; i < depth; ++i) clips += std::string("\x81\xa8") + "children" + "\x91";
+        return clips + "\x80";
+    }
+
+    /// A manifest written out byte by byte: the outermost clip, and another value beside it.
+    static std::string rawManifest(const std::string& root, const std::string& beside = "\xc0") {
+        return std::string("\x84\xa4") + "root" + root + "\xa7" + "symbols" + "\x80\xa6" + "sounds" +
+               "\x80\xa5" + "notes" + beside;
+    }
+
     /// Stored as it is.
     HandMadeContent& add(std::string name, std::string bytes) {
         const auto crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
