@@ -41,6 +41,7 @@ TEST_F(Backdrops, StandForTheWallShownAndTakeNoPartInPlay) {
     room->goTo("img21");
     run(1);
     EXPECT_EQ(room->clip().find("click11"), nullptr);
+    EXPECT_FALSE(shownBackdrops().at(0)->inputOn());
     const stage::Clip* pressed = stage::hitTest(stage.root(), musicBox);
     EXPECT_TRUE(!pressed || !pressed->isInside(*shownBackdrops().at(0)));
 }
