@@ -19,12 +19,12 @@ bool holds(const Node& node, const std::string& mark) {
            std::ranges::any_of(node.children, [&](const Node& child) { return holds(child, mark); });
 }
 
-// A wall: its paint, a door that rules open, a frame drawn over the door, a copy of the close-up
-// itself and, far from it, a lamp.
+// A wall: its paint, a door that rules open, a frame drawn over the door, a rug clear of the door, a
+// copy of the close-up itself and, far from it, a lamp.
 Node wall() {
     return group({}, {drawing("paint", stage::kStageRect),
                       group({{"name", "door"}, {"frames", 2}}, {drawing("leaf", {80, 80, 60, 120})}),
-                      drawing("frame", {70, 70, 80, 140}),
+                      drawing("frame", {70, 70, 80, 140}), drawing("rug", {200, 150, 40, 20}),
                       group({{"copyOf", "img9"}}, {drawing("box", {100, 100, 40, 40})}),
                       drawing("lamp", {700, 40, 40, 40})});
 }
@@ -36,15 +36,15 @@ TEST(Backdrop, BakesWhatNoRuleReachesAndKeepsTheRestLive) {
     EXPECT_EQ(backdrop.traits["copyOf"], "img1");
     EXPECT_EQ(backdrop.traits["backdrop"], true);
 
-    // Paint, then the door live, then the frame over it: the order of the wall stays.
+    // Paint and the rug, then the door live, then the frame over it: the wall's order stays where it shows.
     ASSERT_EQ(backdrop.children.size(), 3u);
     const auto& [paint, live, front] =
         std::tie(backdrop.children[0], backdrop.children[1], backdrop.children[2]);
-    EXPECT_TRUE(paint.isDrawing() && holds(paint, "paint") && !holds(paint, "leaf"));
+    EXPECT_TRUE(paint.isDrawing() && holds(paint, "paint") && holds(paint, "rug") && !holds(paint, "leaf"));
     ASSERT_EQ(live.children.size(), 1u);
     EXPECT_EQ(live.children[0].name(), "door");
     EXPECT_TRUE(holds(live, "leaf") && holds(live, "feGaussianBlur"));
-    EXPECT_TRUE(front.isDrawing() && holds(front, "frame"));
+    EXPECT_TRUE(front.isDrawing() && holds(front, "frame") && !holds(front, "rug"));
     // The close-up's own copy stays out, and so does what lies far from what it sees.
     EXPECT_FALSE(holds(backdrop, "box"));
     EXPECT_FALSE(holds(backdrop, "lamp"));

@@ -11,13 +11,18 @@ using namespace stage;
 namespace {
 
 constexpr const char* kGround = R"(<rect x="-9" y="-9" width="818" height="498" fill="#2a1d18"/>)";
-constexpr float kMargin = 30;        // How far past what is seen a part may reach and still count as seen.
+constexpr float kMargin = 8;         // How far past what is seen a part may reach and still count as seen.
 constexpr float kPixelsPerUnit = 2;  // The oven's.
 
 // A named clip, a timeline, a motion, a text or what shows only at times: something a rule can change.
 bool reachable(const Node& node) {
     return !node.name().empty() || node.frames() > 1 || node.traits.contains("keys") ||
            node.traits.contains("hidden") || node.traits.contains("on") || node.traits.contains("text");
+}
+
+// Whether anything of it can be seen: a clip that only marks where taps land cannot.
+bool draws(const Node& node) {
+    return node.isDrawing() || node.traits.contains("text") || std::ranges::any_of(node.children, draws);
 }
 
 bool fixed(const Node& node) {
@@ -53,6 +58,13 @@ std::string blurred(const std::string& svg, Rect region, float deviation) {
         region.x, region.y, region.w, region.h, deviation, svg);
 }
 
+// What the live parts of one backdrop share.
+struct Context {
+    std::string closeUp;  ///< Whose copy stays out.
+    float deviation;      ///< The blur, in the wall's units.
+    Rect seen;            ///< In the wall's units.
+};
+
 // Whether a part stays out of the backdrop: the close-up's own copy, and walls that stand in for others.
 bool leftOut(const Node& node, const std::string& closeUp) {
     return (node.traits.contains("copyOf") && node.traits["copyOf"] == closeUp) ||
@@ -60,16 +72,22 @@ bool leftOut(const Node& node, const std::string& closeUp) {
 }
 
 // A part that rules reach, with every drawing in it blurred by `deviation` wall units. `scale` is how
-// much larger its parent's units are on the wall.
-Node softened(Node node, const std::string& closeUp, float deviation, float scale) {
+// much larger its parent's units are on the wall; `toWall` takes them there while the part stands
+// still, and then what lies out of sight stays out.
+Node softened(Node node, const Context& context, float scale, std::optional<Transform> toWall) {
     if (node.isDrawing()) {
-        node.extent = node.extent.grown(3 * deviation / scale + 2);
-        node.svg = blurred(node.svg, node.extent, deviation / scale);
+        node.extent = node.extent.grown(3 * context.deviation / scale + 2);
+        node.svg = blurred(node.svg, node.extent, context.deviation / scale);
         return node;
     }
     scale *= node.firstTransform().largestScale();
-    std::erase_if(node.children, [&](const Node& child) { return leftOut(child, closeUp); });
-    for (Node& child : node.children) child = softened(std::move(child), closeUp, deviation, scale);
+    const bool moves = node.traits.contains("keys") || node.frames() > 1;
+    if (toWall) toWall = moves ? std::nullopt : std::optional(*toWall * node.firstTransform());
+    std::erase_if(node.children, [&](const Node& child) {
+        return leftOut(child, context.closeUp) || !draws(child) ||
+               (toWall && !(*toWall)(reach(child)).grown(kMargin).overlaps(context.seen));
+    });
+    for (Node& child : node.children) child = softened(std::move(child), context, scale, toWall);
     return node;
 }
 
@@ -79,14 +97,14 @@ public:
 
     // `toWall` takes the node's parent's coordinates to the wall's; `around` are the groups it lies in.
     void add(const Node& node, const Transform& toWall, std::vector<const Node*>& around) {
-        if (leftOut(node, view_.leftOut)) return;
+        if (leftOut(node, view_.leftOut) || !draws(node)) return;
         if (!toWall(reach(node)).grown(kMargin).overlaps(seen_)) return;
-        if (node.isDrawing()) return addStill(placed(node.svg, toWall));
+        if (node.isDrawing()) return addStill(placed(node.svg, toWall), toWall(node.extent));
         // A see-through group is drawn whole, so that its parts do not show through each other.
         const bool seeThrough = node.firstOpacity() < 1;
         if (reachable(node) || (seeThrough && !fixed(node))) return addLive(node, toWall, around);
         if (!node.showsAtFirst()) return;
-        if (seeThrough) return addStill(placed(firstLook(node), toWall));
+        if (seeThrough) return addStill(placed(firstLook(node), toWall), toWall(reach(node)));
         around.push_back(&node);
         for (const Node& child : node.children) add(child, toWall * node.firstTransform(), around);
         around.pop_back();
@@ -94,25 +112,33 @@ public:
 
     std::vector<Node> finish() {
         closeStill();
+        layers_.insert(layers_.begin(), slab(kGround, lowest_));
         return std::move(layers_);
     }
 
 private:
-    void addStill(std::string svg) {
-        if (live_) {
-            live_ = nullptr;
-            spine_.clear();
+    // A fixed part joins the lowest slab unless it overlaps something drawn above that, in front of
+    // which it must stay.
+    void addStill(const std::string& svg, Rect where) {
+        if (std::ranges::none_of(above_, [&](const Rect& other) { return other.overlaps(where); })) {
+            lowest_ += svg;
+            return;
         }
+        live_ = nullptr;
+        spine_.clear();
         still_ += svg;
+        above_.push_back(where);
+    }
+
+    Node slab(const std::string& ground, const std::string& svg) const {
+        const Rect region = kStageRect.grown(3 * view_.blur + 4);
+        return {.svg = ground + blurred(placed(svg, view_.toWall.inverse()), region, view_.blur),
+                .extent = kStageRect};
     }
 
     void closeStill() {
-        if (still_.empty() && !layers_.empty()) return;
-        const Rect region = kStageRect.grown(3 * view_.blur + 4);
-        std::string svg = placed(still_, view_.toWall.inverse());
-        svg = blurred(svg, region, view_.blur);
-        if (layers_.empty()) svg = kGround + svg;
-        layers_.push_back({.svg = svg, .extent = kStageRect});
+        if (still_.empty()) return;
+        layers_.push_back(slab("", still_));
         still_.clear();
     }
 
@@ -138,7 +164,9 @@ private:
             parent = &parent->children.back();
             spine_.emplace_back(&group, parent);
         }
-        parent->children.push_back(softened(node, view_.leftOut, liveBlur(), toWall.largestScale()));
+        parent->children.push_back(
+            softened(node, {view_.leftOut, liveBlur(), seen_}, toWall.largestScale(), toWall));
+        above_.push_back(toWall(reach(node)).grown(kMargin));
     }
 
     // Live parts are baked at a few steps of resolution and blur in the wall's units, so that close-ups
@@ -153,8 +181,9 @@ private:
     const View& view_;
     Rect seen_;
     std::vector<Node> layers_;
-    std::string still_;
-    Node* live_ = nullptr;  ///< The live layer being filled, if the last part was live.
+    std::string lowest_, still_;
+    std::vector<Rect> above_;  ///< Where what lies above the lowest slab is, in the wall's units.
+    Node* live_ = nullptr;     ///< The live layer being filled, if the last part was live.
     /// The groups last copied into it, outermost first, with their copies.
     std::vector<std::pair<const Node*, Node*>> spine_;
 };

@@ -106,7 +106,7 @@ public:
     }
 
     /// `smallest`: the least size of its pictures to a finger, in stage units.
-    json symbol(const Node& node, float scale, float smallest) const {
+    json symbol(const Node& node, float scale, float smallest, bool behind = false) const {
         if (node.isDrawing()) {
             const size_t index = byNode_.at(&node);
             const Baked& baked = baked_[index];
@@ -118,8 +118,10 @@ public:
         const Vec2 stretch = node.pose.scale;
         scale *= std::min(std::abs(stretch.x), std::abs(stretch.y));
         if (toJson(node.pose) != toJson(Pose{})) out["pose"] = toJson(node.pose);
+        // What stands behind a close-up is never told of by its staging line.
+        behind = behind || node.traits.value("backdrop", false);
         if (!node.name().empty()) {
-            out["source"] = node.where;
+            if (!behind) out["source"] = node.where;
             smallest = holdsNames(node) ? 0 : kFingertip;
         }
         const bool isHotspot = !node.children.empty() && node.children.front().traits.contains("copyOf");
@@ -127,7 +129,7 @@ public:
             out["area"] = toJson(firstBounds(node).atLeast(kFingertip / scale));
         }
         for (const Node& child : node.children) {
-            json inner = symbol(child, scale, smallest);
+            json inner = symbol(child, scale, smallest, behind);
             if (child.isDrawing() && &child == &node.children.front()) {
                 out.update(inner);
             } else {
