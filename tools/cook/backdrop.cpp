@@ -174,7 +174,7 @@ private:
     float wallScale() const { return view_.toWall.largestScale(); }
     float liveBlur() const { return std::max(0.5f, std::round(2 * view_.blur * wallScale()) / 2); }
     float liveSharpness() const {
-        const float pixelsPerWallUnit = std::exp2(std::round(std::log2(0.6f / wallScale())));
+        const float pixelsPerWallUnit = std::exp2(std::round(std::log2(0.4f / wallScale())));
         return pixelsPerWallUnit * wallScale() / (kPixelsPerUnit * backdropSharpness(view_.blur));
     }
 
