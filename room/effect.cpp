@@ -130,6 +130,10 @@ Effect passTapsOn(Path clip) {
     return onClip(clip, 1, [](Clip& found) { found.on(stage::Event::Tap, [] {}); });
 }
 
+Effect letTapsThrough(Path clip) {
+    return lasting(onClip(clip, 1, [](Clip& found) { found.setInput(false, true); }));
+}
+
 Effect sendEach(Path prefix, std::vector<int> frames) {
     Effects effects;
     for (const int frame : frames)

@@ -60,6 +60,8 @@ Effect show(Path prefix, int first, int last);
 Effect hide(Path prefix, int first, int last);
 /// A picture inside a hotspot takes the taps that land on it, and passes them on to the hotspot.
 Effect passTapsOn(Path clip);
+/// The clip stops taking taps of its own, so that what it has moved off takes them; what lies in it still does.
+Effect letTapsThrough(Path clip);
 /// Sends `prefix1`, `prefix2`, ... to these frames.
 Effect sendEach(Path prefix, std::vector<int> frames);
 
