@@ -67,6 +67,8 @@ SymbolPtr readSymbol(const json& j, const Archive& archive) {
     read(j, "cover", symbol->cover);
     read(j, "area", symbol->area);
     read(j, "mask", symbol->mask);
+    if (const auto side = j.find("side"); side != j.end())
+        symbol->side = *side == "back" ? Side::Back : Side::Front;
     if (symbol->frames < 1) throw std::runtime_error("a clip has no frames");
     if (const auto p = j.find("picture"); p != j.end()) {
         symbol->picture = Picture{entry(archive, p->at(0)), p->at(1), p->at(2)};
