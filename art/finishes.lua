@@ -41,6 +41,16 @@ function finishes.socket(drawing, color, w, h)
     merge("floor", "bounce", "engraved", "shade", "lit"))
 end
 
+-- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
+-- shade, with a darker edge. A drawing that names no colour of its own has a plain wooden back.
+function finishes.back(drawing, color, w, h)
+  if color == true or not pcall(hex, color) then color = "#8a6040" end
+  local plain = dark(color, 0.18)
+  return through(drawing, flood(plain, 1, "SourceAlpha", "plain") ..
+    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', max(1.5, min(w, h) / 30)) ..
+    '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' .. flood("#140608", 0.4, "rim", "edge") .. merge("plain", "edge"))
+end
+
 function finishes.outline(drawing, color)
   return through(drawing, '<feMorphology in="SourceAlpha" operator="dilate" radius="1.5" result="wide"/>' ..
     flood(color == true and "ink" or color, 1, "wide", "line") .. merge("line", "SourceGraphic"))
