@@ -183,6 +183,10 @@ void Builder::animate(Body& body, const json& motion, int frames, const json& ba
     }
     body.nodes = {
         Node{.traits = {{"keys", keys}, {"pivot", {pivot.x, pivot.y}}}, .children = std::move(inside)}};
+    // A motion's mask stays where the part lies, and does not move with it.
+    if (keyed.contains("mask"))
+        body.nodes = {
+            Node{.traits = {{"mask", toJson(rectangle(keyed["mask"]))}}, .children = std::move(body.nodes)}};
     std::ranges::move(beside, std::back_inserter(body.nodes));
     body.own = body.nodes.size();
 }
