@@ -62,7 +62,9 @@ void lockedAway(Level& level, const char* wall, int number, std::vector<int> pri
 
 /// A holder that one tap opens, on its close-up and on the wall's copy of it.
 void tappedOpen(Level& level, const char* wall, int number, const char* holder, Flag opened, int prize) {
-    level.nearer(wall, number).add(OneShot{holder, opened}).add(ItemHolder{holder, twoFrames(), {item(prize)}});
+    level.nearer(wall, number)
+        .add(OneShot{holder, opened})
+        .add(ItemHolder{holder, twoFrames(), {item(prize)}});
     level.scene(wall).givesFromCopy(Path("img") + number);
 }
 
@@ -107,14 +109,20 @@ void stockingAndGift(Level& level) {
 
     const When stockingGiven = {stockingFilled, giftUnwrapped};
     level.nearer(kTable, 18)
-        .add(Drop{.item = 7, .on = "pouch", .effects = {play("pouch")}, .done = stockingFilled,
+        .add(Drop{.item = 7,
+                  .on = "pouch",
+                  .effects = {play("pouch")},
+                  .done = stockingFilled,
                   .spent = stockingGiven})
         .add(ItemHolder{"pouch", locked(15), {item(8)}});
     level.scene(kTable).givesFromCopy("img18");
 
     looseItem(level, kSideboard, 20, item(9));
     level.closeUp("img19", Viewing{9})
-        .add(Drop{.item = 7, .on = "giftbox", .effects = {play("giftbox")}, .done = giftUnwrapped,
+        .add(Drop{.item = 7,
+                  .on = "giftbox",
+                  .effects = {play("giftbox")},
+                  .done = giftUnwrapped,
                   .spent = stockingGiven})
         .add(ItemHolder{"giftbox", locked(35), {item(10).replaces(9)}});
 
@@ -125,17 +133,17 @@ void stockingAndGift(Level& level) {
 
 // Three stars light the star box; its hands and the tea caddy's set the mantel clock, which opens its case.
 void clock(Level& level) {
-    const DropSet stars{
-        .on = "stahit", .slots = {{8, "sta2", hit(24)}, {10, "sta3", hit(25)}, {11, "sta1", hit(26)}}};
+    const DropSet stars{.on = "stahit",
+                        .slots = {{8, "sta2", hit(24)}, {10, "sta3", hit(25)}, {11, "sta1", hit(26)}}};
     level.nearer(kTable, 22).add(stars);
     lockedAway(level, kSideboard, 23, {12},
                {.pieces = "fol", .targets = {7, 5, 3}, .needs = stars.isFull(), .solved = starBoxOpen});
 
     level.nearer(kSideboard, 26)
         .add(DropSet{.on = "clock", .slots = {{12, "arr1", hourHandOn}, {13, "arr2", minuteHandOn}}});
-    lockedAway(level, kSideboard, 27, {14, 15},
-               {.pieces = "hol", .targets = {4, 7}, .needs = {hourHandOn, minuteHandOn},
-                .solved = clockCaseOpen});
+    lockedAway(
+        level, kSideboard, 27, {14, 15},
+        {.pieces = "hol", .targets = {4, 7}, .needs = {hourHandOn, minuteHandOn}, .solved = clockCaseOpen});
 }
 
 // The letter in the clock names the ribbon box's colours; its crackers open the cracker chest, whose
@@ -143,7 +151,10 @@ void clock(Level& level) {
 void crackers(Level& level) {
     level.closeUp("img28", Viewing{15}).add(ClueClip{"per1", letterUnfolded});
     lockedAway(level, kTable, 29, {16, 17, 18},
-               {.pieces = "jol", .targets = {3, 5, 6}, .needs = letterUnfolded, .solved = ribbonBoxOpen,
+               {.pieces = "jol",
+                .targets = {3, 5, 6},
+                .needs = letterUnfolded,
+                .solved = ribbonBoxOpen,
                 .effects = {spend(15)}});
 
     level.nearer(kHearth, 30).add(ClueScene{portraitSeen});
@@ -156,9 +167,9 @@ void crackers(Level& level) {
 
     const DropSet portraits{.on = "numframe", .slots = slots("pic", 5, {.side = 19, .hit = 40})};
     level.nearer(kTable, 32).add(portraits);
-    lockedAway(level, kSideboard, 33, {24, 25, 26},
-               {.pieces = "mol", .targets = {3, 7, 9, 8, 6}, .needs = portraits.isFull(),
-                .solved = sewingBoxOpen});
+    lockedAway(
+        level, kSideboard, 33, {24, 25, 26},
+        {.pieces = "mol", .targets = {3, 7, 9, 8, 6}, .needs = portraits.isFull(), .solved = sewingBoxOpen});
 
     // On the table the prizes of the chest have names of their own, and show only once it is open.
     Scene& table = level.scene(kTable);
@@ -186,13 +197,15 @@ void glasses(Level& level) {
         .add(InputLockAnimation{"glass", locked(85)});
     for (int fruit = 1; fruit <= 3; ++fruit) {
         const Path glass = Path("anim") + fruit;
-        bar.add(Drop{.item = 23 + fruit, .on = "glass", .needs = decanterPoured, .effects = {play(glass)},
+        bar.add(Drop{.item = 23 + fruit,
+                     .on = "glass",
+                     .needs = decanterPoured,
+                     .effects = {play(glass)},
                      .done = hit(48 + fruit)})
             .add(InputLockAnimation{glass, locked(27)});
         // The table's picture of each glass: empty, poured, then with its fruit.
-        level.scene(kTable).rebuild(
-            {}, {when(hit(48 + fruit), {send(Path("glass") + fruit, 3)},
-                      {when(decanterPoured, {send(Path("glass") + fruit, 2)})})});
+        level.scene(kTable).rebuild({}, {when(hit(48 + fruit), {send(Path("glass") + fruit, 3)},
+                                              {when(decanterPoured, {send(Path("glass") + fruit, 2)})})});
     }
     lockedAway(level, kSideboard, 36, {28},
                {.pieces = "nol", .targets = {5, 4, 2}, .needs = hits(49, 51), .solved = hit(52)});
@@ -202,14 +215,17 @@ void glasses(Level& level) {
 void candlesAndCakes(Level& level) {
     const When taperUsed = {candlesLit, fireLit};
     closeUp(level, kTable, 37, candlesLit)
-        .add(Drop{.item = 28, .on = "canhit", .effects = {play("anim4")}, .done = candlesLit,
-                  .spent = taperUsed})
+        .add(Drop{
+            .item = 28, .on = "canhit", .effects = {play("anim4")}, .done = candlesLit, .spent = taperUsed})
         .add(InputLockAnimation{"anim4", locked(56)});
     lockedAway(level, kTable, 38, {29},
                {.pieces = "rol", .targets = {3, 4, 6}, .needs = candlesLit, .solved = candleBoxOpen});
 
     closeUp(level, kHearth, 39, fireLit)
-        .add(Drop{.item = 28, .on = "fire1", .effects = {send("fire1", 2), show("fire")}, .done = fireLit,
+        .add(Drop{.item = 28,
+                  .on = "fire1",
+                  .effects = {send("fire1", 2), show("fire")},
+                  .done = fireLit,
                   .spent = taperUsed});
     lockedAway(level, kSideboard, 40, {30, 31, 32},
                {.pieces = "sol", .targets = {6, 10, 8}, .needs = fireLit, .solved = logBoxOpen});
@@ -226,13 +242,13 @@ void candlesAndCakes(Level& level) {
 
 // The knife carves the roast and the fork serves it: under it lies the key of the door by the fire.
 void roastToDoor(Level& level) {
-    level.nearer(kTable, 43).add(MultiStageMachine{
-        "chiken",
-        {{.startedBy = {byDrop(34, roastCarved)}, .timing = locked(55)},
-         {.startedBy = {byDrop(33, roastServed)},
-          .timing = locked(85).lockingAt(57),
-          .from = 56,
-          .offers = {item(35)}}}});
+    level.nearer(kTable, 43)
+        .add(MultiStageMachine{"chiken",
+                               {{.startedBy = {byDrop(34, roastCarved)}, .timing = locked(55)},
+                                {.startedBy = {byDrop(33, roastServed)},
+                                 .timing = locked(85).lockingAt(57),
+                                 .from = 56,
+                                 .offers = {item(35)}}}});
     level.scene(kTable).givesFromCopy("img43");
 
     level.scene(kHearth)
