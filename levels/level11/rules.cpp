@@ -8,7 +8,7 @@ using namespace room;
 
 namespace {
 
-constexpr Flag travelCaseOpen = hit(8);
+constexpr Flag cardCaseOpen = hit(8);
 constexpr Flag snowGlobeSeen = hit(9);
 constexpr Flag musicBoxOpen = hit(10);
 constexpr Flag bagOpened = hit(11);
@@ -16,11 +16,11 @@ constexpr Flag tinOpened = hit(12);
 constexpr Flag cupboardOpen = hit(18);
 constexpr Flag calendarSeen = hit(19);
 constexpr Flag drawerOpen = hit(20);
-constexpr Flag stockingFilled = hit(21);
+constexpr Flag pouchCut = hit(21);
 constexpr Flag giftUnwrapped = hit(22);
 constexpr Flag matMoved = hit(23);
 constexpr Flag starBoxOpen = hit(27);
-constexpr Flag hatchUnbolted = hit(28);
+constexpr Flag logBoxOpen = hit(28);
 constexpr Flag caddyOpen = hit(29);
 constexpr Flag hourHandOn = hit(30);
 constexpr Flag minuteHandOn = hit(31);
@@ -68,12 +68,12 @@ void tappedOpen(Level& level, const char* wall, int number, const char* holder, 
     level.scene(wall).givesFromCopy(Path("img") + number);
 }
 
-// Four snow scenes on the table and a snow globe by the fire give two codes; five baubles open the
-// corner cupboard, whose key unbolts the hatch by the fire.
+// Four Christmas cards and the snow globe give two codes; five baubles on the little tree open the
+// cupboard by the fire, whose key unlocks the log box.
 void baubles(Level& level) {
     for (const int scene : {4, 5, 6, 7}) level.nearer(kTable, scene).add(ClueScene{hit(scene)});
     lockedAway(level, kTable, 8, {1},
-               {.pieces = "aol", .targets = {5, 7, 8, 4}, .needs = hits(4, 7), .solved = travelCaseOpen});
+               {.pieces = "aol", .targets = {5, 7, 8, 4}, .needs = hits(4, 7), .solved = cardCaseOpen});
     level.nearer(kHearth, 9).add(ClueScene{snowGlobeSeen});
     lockedAway(level, kSideboard, 10, {2},
                {.pieces = "bol", .targets = {2, 2, 2}, .needs = snowGlobeSeen, .solved = musicBoxOpen},
@@ -94,26 +94,23 @@ void baubles(Level& level) {
                {.pieces = "col", .targets = {7, 6, 3, 5, 4}, .needs = tree.isFull(), .solved = cupboardOpen});
 
     level.nearer(kHearth, 24)
-        .add(Drop{.item = 6, .on = "door1", .effects = {play("door1")}, .done = hatchUnbolted})
+        .add(Drop{.item = 6, .on = "door1", .effects = {play("door1")}, .done = logBoxOpen})
         .add(InputLockAnimation{"door1", locked(45)});
-    level.scene(kHearth).rebuild(hatchUnbolted, {hide("door1")});
+    level.scene(kHearth).rebuild(logBoxOpen, {hide("door1")});
     lockedAway(level, kHearth, 25, {13},
-               {.pieces = "gol", .targets = {2, 4, 1, 3}, .needs = hatchUnbolted, .solved = caddyOpen});
+               {.pieces = "gol", .targets = {2, 4, 1, 3}, .needs = logBoxOpen, .solved = caddyOpen});
 }
 
-// The advent calendar's drawer gives a stocking, which fills the pouch on the table and the present.
-void stockingAndGift(Level& level) {
+// The advent calendar's drawer gives the scissors, which cut open the pouch on the table and the present.
+void pouchAndPresent(Level& level) {
     level.nearer(kTable, 16).add(ClueScene{calendarSeen});
     lockedAway(level, kSideboard, 17, {7},
                {.pieces = "dol", .targets = {6, 4, 3, 5, 2}, .needs = calendarSeen, .solved = drawerOpen});
 
-    const When stockingGiven = {stockingFilled, giftUnwrapped};
+    const When scissorsSpent = {pouchCut, giftUnwrapped};
     level.nearer(kTable, 18)
-        .add(Drop{.item = 7,
-                  .on = "pouch",
-                  .effects = {play("pouch")},
-                  .done = stockingFilled,
-                  .spent = stockingGiven})
+        .add(Drop{
+            .item = 7, .on = "pouch", .effects = {play("pouch")}, .done = pouchCut, .spent = scissorsSpent})
         .add(ItemHolder{"pouch", locked(15), {item(8)}});
     level.scene(kTable).givesFromCopy("img18");
 
@@ -123,7 +120,7 @@ void stockingAndGift(Level& level) {
                   .on = "giftbox",
                   .effects = {play("giftbox")},
                   .done = giftUnwrapped,
-                  .spent = stockingGiven})
+                  .spent = scissorsSpent})
         .add(ItemHolder{"giftbox", locked(35), {item(10).replaces(9)}});
 
     closeUp(level, kHearth, 21, matMoved)
@@ -131,7 +128,8 @@ void stockingAndGift(Level& level) {
         .add(ItemHolder{"mat", twoFrames(), {item(11)}});
 }
 
-// Three stars light the star box; its hands and the tea caddy's set the mantel clock, which opens its case.
+// Three stars on the star box open the star case; its hand and the tea caddy's go on the mantel clock,
+// whose hours open the clock case.
 void clock(Level& level) {
     const DropSet stars{.on = "stahit",
                         .slots = {{8, "sta2", hit(24)}, {10, "sta3", hit(25)}, {11, "sta1", hit(26)}}};
@@ -146,8 +144,8 @@ void clock(Level& level) {
         {.pieces = "hol", .targets = {4, 7}, .needs = {hourHandOn, minuteHandOn}, .solved = clockCaseOpen});
 }
 
-// The letter in the clock names the ribbon box's colours; its crackers open the cracker chest, whose
-// framed faces set the sewing box.
+// The letter in the clock case is a wish list for the ribbon box; its crackers become the cracker chest's
+// wheels, and the chest's photographs, hung in the big frame, set the sewing box.
 void crackers(Level& level) {
     level.closeUp("img28", Viewing{15}).add(ClueClip{"per1", letterUnfolded});
     lockedAway(level, kTable, 29, {16, 17, 18},
@@ -179,8 +177,8 @@ void crackers(Level& level) {
     }
 }
 
-// The china cabinet's key opens its door on a code; the decanter behind it and three fruits fill the
-// glasses, which tell the wine box's numbers.
+// The clover key opens the china cabinet's door on the code of its fourteen wheels; the bottle inside
+// and three fruits fill the glasses, whose ice tells the wine box's code.
 void glasses(Level& level) {
     Scene& cabinet = level.nearer(kSideboard, 34);
     cabinet.add(Drop{.item = 14, .on = "door2", .effects = {play("door2")}, .done = cabinetOpened})
@@ -211,7 +209,7 @@ void glasses(Level& level) {
                {.pieces = "nol", .targets = {5, 4, 2}, .needs = hits(49, 51), .solved = hit(52)});
 }
 
-// The taper lights the candles and the fire; each shows a code, and the prizes lay the cake plate.
+// The match lights the candles and the fire; each shows a code, and their prizes lay the cake plate.
 void candlesAndCakes(Level& level) {
     const When taperUsed = {candlesLit, fireLit};
     closeUp(level, kTable, 37, candlesLit)
@@ -271,7 +269,7 @@ Level level11() {
     level.wall(kTable, {.right = kHearth});
     level.wall(kSideboard, {.left = kHearth});
     baubles(level);
-    stockingAndGift(level);
+    pouchAndPresent(level);
     clock(level);
     crackers(level);
     glasses(level);
