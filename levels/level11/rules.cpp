@@ -20,7 +20,7 @@ constexpr Flag pouchCut = hit(21);
 constexpr Flag giftUnwrapped = hit(22);
 constexpr Flag matMoved = hit(23);
 constexpr Flag starBoxOpen = hit(27);
-constexpr Flag logBoxOpen = hit(28);
+constexpr Flag logBoxUnlocked = hit(28);
 constexpr Flag caddyOpen = hit(29);
 constexpr Flag hourHandOn = hit(30);
 constexpr Flag minuteHandOn = hit(31);
@@ -36,7 +36,7 @@ constexpr Flag decanterPoured = hit(48);
 constexpr Flag candlesLit = hit(53);
 constexpr Flag candleBoxOpen = hit(54);
 constexpr Flag fireLit = hit(55);
-constexpr Flag logBoxOpen = hit(56);
+constexpr Flag logChestOpen = hit(56);
 constexpr Flag platePut = hit(57);
 constexpr Flag pantryOpen = hit(61);
 constexpr Flag roastCarved = hit(62);
@@ -94,11 +94,11 @@ void baubles(Level& level) {
                {.pieces = "col", .targets = {7, 6, 3, 5, 4}, .needs = tree.isFull(), .solved = cupboardOpen});
 
     level.nearer(kHearth, 24)
-        .add(Drop{.item = 6, .on = "door1", .effects = {play("door1")}, .done = logBoxOpen})
+        .add(Drop{.item = 6, .on = "door1", .effects = {play("door1")}, .done = logBoxUnlocked})
         .add(InputLockAnimation{"door1", locked(45)});
-    level.scene(kHearth).rebuild(logBoxOpen, {hide("door1")});
+    level.scene(kHearth).rebuild(logBoxUnlocked, {hide("door1")});
     lockedAway(level, kHearth, 25, {13},
-               {.pieces = "gol", .targets = {2, 4, 1, 3}, .needs = logBoxOpen, .solved = caddyOpen});
+               {.pieces = "gol", .targets = {2, 4, 1, 3}, .needs = logBoxUnlocked, .solved = caddyOpen});
 }
 
 // The advent calendar's drawer gives the scissors, which cut open the pouch on the table and the present.
@@ -226,7 +226,7 @@ void candlesAndCakes(Level& level) {
                   .done = fireLit,
                   .spent = taperUsed});
     lockedAway(level, kSideboard, 40, {30, 31, 32},
-               {.pieces = "sol", .targets = {6, 10, 8}, .needs = fireLit, .solved = logBoxOpen});
+               {.pieces = "sol", .targets = {6, 10, 8}, .needs = fireLit, .solved = logChestOpen});
 
     const DropSet cakes{.on = "plathit",
                         .slots = {{29, "plat1", platePut},
