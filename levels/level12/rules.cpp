@@ -222,6 +222,7 @@ void boots(Level& level) {
                      .slots = slots("click11.shoe", 2, {.side = 20, .hit = 44}),
                      .full = {play("click11")}})
         .add(GateClip{"click11", locked(35), "click45", {goTo("img11")}})
+        .restore(taken(22), {show("snowman")})
         .restore(globeSet, {show("click11.glass1")});
 }
 
