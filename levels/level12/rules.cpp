@@ -1,5 +1,5 @@
-// The snowy yard: five walls along the lane, a well, a woodpile and a snowman, and behind the iron gate a
-// sixth, where the candy box and the exit door wait.
+// The snowy yard: five walls along the lane, with a well, an igloo and a snowman, and behind the iron gate a
+// sixth, where the candy box and the way out wait.
 #include "room/vocabulary.h"
 
 namespace levels {
@@ -32,7 +32,7 @@ constexpr Flag ropeTied = hit(34);
 constexpr Flag bucketHung = hit(35);
 constexpr Flag gateOpen = hit(38);
 constexpr Flag fireLit = hit(39);
-constexpr Flag boardBurnt = hit(40);
+constexpr Flag boardThawed = hit(40);
 constexpr Flag sledgeBoxOpen = hit(41);
 constexpr Flag snowmenSeen = hit(42);
 constexpr Flag mailboxOpen = hit(43);
@@ -45,8 +45,6 @@ constexpr Flag lanternOpen = hit(58);
 constexpr Flag sackOpened = hit(59);
 constexpr Flag verseRead = hit(60);
 constexpr Flag exitUnlocked = hit(64);
-
-constexpr int kCandies[] = {23, 24, 25, 26};
 
 /// The close-up `img<number>` opened from that wall, whose hotspot shows `frame` once `done`.
 Scene& closeUp(Level& level, const char* wall, int number, When done, int frame,
@@ -107,7 +105,8 @@ void woodshed(Level& level) {
         .add(ItemHolder{"door2", plain(9), {item(6)}});
 }
 
-// Three boards laid on the bench give the stall's code; its tools dig the drift and open the crate.
+// Three boards laid on the bench give the stall's code. The tracks open the sledge chest, whose shovel digs
+// out the map, and the map opens the crate.
 void boardsAndDrift(Level& level) {
     looseItem(level, kGate, 15, item(7));
     looseItem(level, kCottage, 16, item(8));
@@ -154,7 +153,7 @@ void ballRun(Level& level) {
 }
 
 // The ladder from the toolbox hangs on the shed and gives the bucket; with rope and crank the well brings up
-// a penguin, and two penguins on their ice floe lead to the gate's key.
+// a penguin, and two penguins by the igloo open it on the gate's key.
 void wellAndGate(Level& level) {
     level.scene(kShed)
         .add(Drop{.item = 14, .on = "stick", .effects = {play("stick")}, .done = ladderHung})
@@ -188,20 +187,21 @@ void wellAndGate(Level& level) {
         .add(GateClip{"gate1", locked(26), "click6", {goTo(kBeyondGate)}});
 }
 
-// Beyond the gate: the fire burns the board, and two coded boxes hold the snowman's boots.
+// Beyond the gate the fire gives a torch, which thaws the frozen board; two coded boxes hold the snowman's
+// boots.
 void boots(Level& level) {
     looseItem(level, kBeyondGate, 29, item(18));
     closeUp(level, kBeyondGate, 30, fireLit, 13)
         .add(Drop{.item = 18, .on = "fire", .effects = {play("fire")}, .done = fireLit})
         .add(ItemHolder{"fire", locked(13), {item(19)}});
-    closeUp(level, kGate, 31, boardBurnt, 38)
-        .add(Drop{.item = 19, .on = "woodboard2", .effects = {play("woodboard2")}, .done = boardBurnt})
+    closeUp(level, kGate, 31, boardThawed, 38)
+        .add(Drop{.item = 19, .on = "woodboard2", .effects = {play("woodboard2")}, .done = boardThawed})
         .add(InputLockAnimation{"woodboard2", locked(38)});
     codedDoor(level.nearer(kBeyondGate, 32),
               {.pieces = "hol",
                .door = "door7",
                .targets = {8, 4, 6},
-               .needs = boardBurnt,
+               .needs = boardThawed,
                .solved = sledgeBoxOpen,
                .restoresPieces = false},
               13, 20);
@@ -216,7 +216,7 @@ void boots(Level& level) {
                .restoresPieces = false},
               13, 21);
 
-    // Booted, the snowman steps aside from the niche where the globe stood.
+    // Booted, the snowman hops and his niche opens again; once its knife is taken he only stands there.
     level.scene(kSnowman)
         .add(DropSet{.on = "click11",
                      .slots = slots("click11.shoe", 2, {.side = 20, .hit = 44}),
@@ -239,8 +239,10 @@ void candies(Level& level) {
                        .restoresPieces = false})
         .add(ItemHolder{"candy", plain(15), items(23, 26)});
 
+    // The cut also asks for the chest, the drift, the map and the crate, all done before the knife is found.
+    // Each candy plays when the one before it is done, shown or not.
     Scene& cut = level.closeUp("img44", Viewing{{23, 24, 25, 26}});
-    for (int n = 1; n <= 4; ++n) cut.restore(taken(kCandies[n - 1]), {show(Path("candy") + n)});
+    for (int n = 1; n <= 4; ++n) cut.restore(taken(22 + n), {show(Path("candy") + n)});
     cut.add(Drop{.item = 22,
                  .on = "candy1",
                  .needs = !candiesCut && chestOpen && driftDug && mapRead && crateOpen,
