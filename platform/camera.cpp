@@ -1,6 +1,7 @@
 #include "platform/camera.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 namespace platform {
 namespace {
@@ -20,6 +21,7 @@ Camera::Camera(int pixelsPerUnit)
 
 void Camera::shoot(const stage::DrawList& list, const std::filesystem::path& file, int width, int height) {
     renderer_.draw(list);
+    for (const auto& damage : renderer_.takeDamage()) fmt::print(stderr, "{}\n", damage.line);
     const Surface print = blank(width, height);
     SDL_SoftStretchLinear(film_.get(), nullptr, print.get(), nullptr);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

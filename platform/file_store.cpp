@@ -60,17 +60,38 @@ void replaceFile(const fs::path& file, std::string_view text) {
     folder.sync();
 }
 
+// Far larger and deeper than any record the game writes, which is a few kilobytes and flat; such a file is
+// refused before it is read.
+constexpr std::uintmax_t kLargestRecord = 1 << 20;
+constexpr int kDeepestRecord = 64;
+
+// Whole numbers past this lose digits as doubles.
+constexpr double kExactWhole = 1LL << 53;
+
+stage::Store::Value valueOf(const json& value) {
+    if (value.is_null()) return {};
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_float() || (value.is_number() && std::abs(value.get<double>()) <= kExactWhole))
+        return value.get<double>();
+    return stage::Store::Kept{value.dump()};
+}
+
 stage::Store::Values parse(const fs::path& file) {
+    if (const auto size = fs::file_size(file); size > kLargestRecord) {
+        throw std::runtime_error(
+            fmt::format("it is {} bytes, more than the {} a record may be", size, kLargestRecord));
+    }
     std::ifstream in(file);
     check(in.is_open());
-    const json record = json::parse(in, nullptr, false);
+    const auto bounded = [](int depth, json::parse_event_t, json&) {
+        if (depth > kDeepestRecord)
+            throw std::runtime_error(fmt::format("it nests deeper than {}", kDeepestRecord));
+        return true;
+    };
+    const json record = json::parse(in, bounded, false);
     if (!record.is_object()) throw std::runtime_error("it is damaged");
     stage::Store::Values values;
-    for (const auto& [key, value] : record.items()) {
-        stage::Store::Value& entry = values[key];
-        if (value.is_boolean()) entry = value.get<bool>();
-        if (value.is_number()) entry = value.get<double>();
-    }
+    for (const auto& [key, value] : record.items()) values[key] = valueOf(value);
     return values;
 }
 
@@ -83,6 +104,7 @@ std::string print(const stage::Store::Values& values) {
             const bool whole = *number == std::floor(*number) && std::abs(*number) < 1e15;
             entry = whole ? json(static_cast<std::int64_t>(*number)) : json(*number);
         }
+        if (const auto* kept = std::get_if<stage::Store::Kept>(&value)) entry = json::parse(kept->text);
     }
     return record.dump(1) + '\n';
 }

@@ -12,6 +12,8 @@ public:
     /// The decoding half of draw(), for whoever wants to time it.
     void prepare(const stage::DrawList& list) { textures_.prepare(list); }
     void draw(const stage::DrawList& list);
+    /// The pictures that the draws since the last call could not decode.
+    std::vector<Textures::Damage> takeDamage() { return textures_.takeDamage(); }
 
 private:
     void drawSprite(const stage::Sprite& sprite, const stage::Transform& toPixels);

@@ -7,6 +7,8 @@
 #include <future>
 #include <thread>
 
+#include "stage/picture_size.h"
+
 namespace platform {
 
 using namespace stage;
@@ -20,11 +22,18 @@ SDL_Color sdlColor(Color color) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
 }
 
-// Converted here, off the main thread, to a layout that renderers take as it is.
-Surface decode(const Asset& image) {
-    Surface decoded(IMG_Load_RW(streamOf(image), 1));
-    if (!decoded) {
-        fmt::print(stderr, "cannot decode the picture {}: {}\n", image.name, IMG_GetError());
+// Only the three formats that the cook writes are decoded, and only once the header has shown a size that
+// fits in memory. Converted here, off the main thread, to a layout that renderers take as it is.
+Surface decode(const Asset& image, std::string& failure) {
+    Surface decoded;
+    try {
+        static constexpr const char* kTypes[] = {"PNG", "JPG", "WEBP"};
+        decoded.reset(
+            IMG_LoadTyped_RW(streamOf(image), 1, kTypes[static_cast<int>(checkPicture(image).format)]));
+        if (!decoded) throw std::runtime_error(IMG_GetError());
+    } catch (const std::runtime_error& error) {
+        failure = fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name,
+                              error.what());
         return nullptr;
     }
     if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
@@ -55,10 +64,16 @@ void whiten(SDL_Surface& surface) {
     }
 }
 
-Surface surfaceOf(const Sprite& sprite, bool silhouette) {
-    Surface surface = sprite.image ? decode(*sprite.image) : write(*sprite.style, sprite.text);
-    if (surface && silhouette) whiten(*surface);
-    return surface;
+struct Made {
+    Surface surface;
+    std::string failure;
+};
+
+Made surfaceOf(const Sprite& sprite, bool silhouette) {
+    Made made;
+    made.surface = sprite.image ? decode(*sprite.image, made.failure) : write(*sprite.style, sprite.text);
+    if (made.surface && silhouette) whiten(*made.surface);
+    return made;
 }
 
 }  // namespace
@@ -89,8 +104,8 @@ void Textures::prepare(const DrawList& list) {
         Entry* entry;
         bool isImage;
         size_t encodedBytes;
-        std::packaged_task<Surface()> make;
-        std::future<Surface> made = make.get_future();
+        std::packaged_task<Made()> make;
+        std::future<Made> made = make.get_future();
     };
     std::vector<Job> jobs;
     for (const Sprite& sprite : list) {
@@ -100,8 +115,7 @@ void Textures::prepare(const DrawList& list) {
             place->second.lastUse = uses_;
             if (!isNew) continue;
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
-            std::packaged_task<Surface()> make(
-                [&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
+            std::packaged_task<Made()> make([&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
             jobs.push_back({&place->second, sprite.image != nullptr,
                             sprite.image ? sprite.image->bytes.size() : 0, std::move(make)});
             if (!sprite.image) jobs.back().make();  // The text renderer is for this thread only.
@@ -118,16 +132,22 @@ void Textures::prepare(const DrawList& list) {
             for (size_t mine = next++; mine < jobs.size(); mine = next++) {
                 if (jobs[mine].isImage) jobs[mine].make();
             }
+            SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
         });
     }
     for (size_t i = 1; i <= jobs.size(); ++i) {
         Job& job = jobs[i % jobs.size()];
-        const Surface surface = job.made.get();
+        auto [surface, failure] = job.made.get();
+        if (!failure.empty()) damaged_.push_back({job.entry->source.lock()->file, std::move(failure)});
         if (!surface) continue;
         job.entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         job.entry->bytes = static_cast<size_t>(surface->pitch) * surface->h;
     }
     trim();
+}
+
+std::vector<Textures::Damage> Textures::takeDamage() {
+    return std::exchange(damaged_, {});
 }
 
 void Textures::trim() {

@@ -31,6 +31,13 @@ public:
         return entries_.at(keyOf(sprite, true)).texture.get();
     }
 
+    /// A picture that cannot be decoded: the file it is in, and a line that says so.
+    struct Damage {
+        std::string file, line;
+    };
+    /// What prepare() found damaged since the last call. Such a picture is left undrawn.
+    std::vector<Damage> takeDamage();
+
 private:
     using Key = std::tuple<const stage::Asset*, bool, std::string>;
     struct Entry {
@@ -45,6 +52,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    std::vector<Damage> damaged_;
     long uses_ = 0;
 };
 

@@ -82,6 +82,7 @@ void Window::run(Stage& stage, Application& application) {
     double last = clockMs();
     while (!application.exitRequested) {
         if (stage.takeChange()) renderer_.draw(drawList(stage));
+        for (const auto& [file, line] : renderer_.takeDamage()) application.onDamagedFile(file, line);
         SDL_Cursor* cursor = hand_ && stage.pointer().overHandler() ? hand_.get() : SDL_GetDefaultCursor();
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
 

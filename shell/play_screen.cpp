@@ -45,6 +45,11 @@ void PlayScreen::load() {
     }
 }
 
+void PlayScreen::fileDamaged(const std::string& file, const std::string& line) {
+    if (level_ && file == main_.host.folder.level(main_.lev).string()) return errorHandler(line);
+    fmt::print(stderr, "{}\n", line);
+}
+
 void PlayScreen::errorHandler(std::string_view reason) {
     main_.host.trace("In IO ErrorEvent Handler");
     fmt::print(stderr, "{}\n", reason);

@@ -15,6 +15,8 @@ public:
     void enter();
     /// Every way out of "game" goes through here.
     void leaveFor(Screen next);
+    /// A damaged picture in the level's file refuses the level, as a damaged file would have at its load.
+    void fileDamaged(const std::string& file, const std::string& line);
 
 private:
     void load();

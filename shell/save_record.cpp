@@ -18,14 +18,27 @@ std::optional<int> wholeNumber(const Value& value, int least, int most) {
     return static_cast<int>(*number);
 }
 
-void take(const Value& value, int& field, int most = kLargestNumber) {
-    field = wholeNumber(value, 0, most).value_or(field);
+// Each says whether the value could stand for the field; the field keeps its default if not.
+bool take(const Value& value, int& field, int most = kLargestNumber) {
+    const auto number = wholeNumber(value, 0, most);
+    field = number.value_or(field);
+    return number.has_value();
 }
-void take(const Value& value, SaveRecord::Day& field) {
+bool take(const Value& value, SaveRecord::Day& field) {
     field = wholeNumber(value, 1, 31);
+    return field || std::holds_alternative<stage::Store::Unset>(value);
 }
-void take(const Value& value, bool& field) {
-    if (const bool* flag = std::get_if<bool>(&value)) field = *flag;
+bool take(const Value& value, bool& field) {
+    const bool* flag = std::get_if<bool>(&value);
+    if (flag) field = *flag;
+    return flag != nullptr;
+}
+
+std::string shown(const Value& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    if (const double* number = std::get_if<double>(&value)) return fmt::format("{}", *number);
+    if (const auto* kept = std::get_if<stage::Store::Kept>(&value)) return kept->text;
+    return "null";
 }
 
 Value stored(int field) {
@@ -66,7 +79,10 @@ void SaveRecord::visitFlags(auto visit) {
 
 SaveRecord::SaveRecord(stage::Store& store) : store_(store), values_(store.read()) {
     const auto load = [this](const std::string& key, auto& field, auto... most) {
-        if (const auto found = values_.find(key); found != values_.end()) take(found->second, field, most...);
+        const auto found = values_.find(key);
+        if (found == values_.end() || take(found->second, field, most...)) return;
+        fmt::print(stderr, "the save record's {} cannot be {}; it is left at {}\n", key, shown(found->second),
+                   shown(stored(field)));
     };
     visitBalance(load);
     visitFlags(load);

@@ -22,6 +22,9 @@ Main::Main(Host lent, std::shared_ptr<const Content> content)
     clip.at("level", [this] { levelSelect.enter(); });
     clip.at("game", [this] { playScreen.enter(); });
     host.application.onBackKey = [this] { dialog.handleKeys(); };
+    host.application.onDamagedFile = [this](const std::string& file, const std::string& line) {
+        playScreen.fileDamaged(file, line);
+    };
     advertising.start();
     shares.start();
     enterSplash();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace stage {
 
@@ -18,6 +20,10 @@ struct Application {
     /// Seconds without input after which the user counts as idle; 0 for never.
     double idleThreshold = 0;
     bool exitRequested = false;
+
+    /// A file in use turned out to be damaged; `line` names it and says how.
+    std::function<void(const std::string& file, const std::string& line)> onDamagedFile =
+        [](const std::string&, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
 };
 
 }  // namespace stage

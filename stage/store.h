@@ -10,7 +10,13 @@ namespace stage {
 class Store {
 public:
     using Unset = std::monostate;
-    using Value = std::variant<Unset, bool, double>;
+    /// A value that is neither a flag nor a number, as the record's own text, so that it goes back as it
+    /// came even though the game does not read it.
+    struct Kept {
+        std::string text;
+        bool operator==(const Kept&) const = default;
+    };
+    using Value = std::variant<Unset, bool, double, Kept>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     virtual ~Store() = default;

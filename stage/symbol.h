@@ -17,6 +17,7 @@ namespace stage {
 struct Asset {
     std::string name;
     std::vector<std::uint8_t> bytes;
+    std::string file;  ///< The file it was read from, for messages.
 };
 using AssetPtr = std::shared_ptr<const Asset>;
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/scratch_folder.h"
+#include "tests/stage/hand_made_content.h"
 #include "tools/playtest/aim.h"
 
 using namespace stage;
+using nlohmann::json;
 
 /// The game as the desktop puts it together, on the level strip.
 class Game : public testing::Test {
@@ -83,9 +85,25 @@ TEST_F(Game, ABadLevelFileIsToldInOneLineAndCanBeLeft) {
     const std::string good = folder.read(CONTENT_DIR "/level1");
     std::string garbled = good;
     for (size_t i = 0; i < 64; ++i) garbled[garbled.size() / 2 + i] ^= 0x5a;
-    const std::optional<std::string> files[] = {std::nullopt, "",
-                                                "no archive", good.substr(0, good.size() / 2),
-                                                garbled,      folder.read(CONTENT_DIR "/shell")};
+    const auto handMade = [](const std::string& manifest, const std::string& picture = "") {
+        HandMadeContent content;
+        content.add("manifest", manifest);
+        if (!picture.empty()) content.add("wall", picture);
+        return content.bytes();
+    };
+    const json wall = {{"picture", {"wall", {0, 0, 800, 480}, {0, 0, 800, 480}}}};
+    const std::optional<std::string> files[] = {
+        std::nullopt,
+        "",
+        "no archive",
+        good.substr(0, good.size() / 2),
+        garbled,
+        folder.read(CONTENT_DIR "/shell"),
+        handMade(HandMadeContent::rawManifest(HandMadeContent::nestedClips(20'000))),
+        handMade(HandMadeContent::manifest({{"children", "kids"}})),
+        handMade(HandMadeContent::manifest(wall), HandMadeContent::pngHeader(12'000, 12'000)),
+        handMade(HandMadeContent::manifest(wall), "no picture"),
+    };
 
     start(folder.path);
     for (const auto& bytes : files) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "tests/scratch_folder.h"
 
@@ -35,7 +36,10 @@ TEST_F(FileStore, AFailedWriteKeepsTheOldRecordAndTheNextTriesAgain) {
 }
 
 TEST_F(FileStore, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
-    const std::vector<std::string> damaged{"{\"coins\": 1", "", "[1]"};
+    // Far larger, or nested far deeper, than any record: refused before it costs time or memory.
+    const std::string tooLarge = std::string(2 << 20, ' ') + "{}",
+                      tooDeep = "{\"a\": " + std::string(1000, '[') + std::string(1000, ']') + "}";
+    const std::vector<std::string> damaged{"{\"coins\": 1", "", "[1]", tooLarge, tooDeep};
     for (const std::string& text : damaged) {
         folder.write("room1.json", text);
         CaptureStderr();
@@ -44,13 +48,19 @@ TEST_F(FileStore, AnUnreadableRecordIsSetAsideAndNeverOverwritten) {
         store.write(first);
         EXPECT_EQ(afterRestart(), first);
     }
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(folder.read("room1.json.unreadable-" + std::to_string(n)), damaged[n - 1]);
 }
 
-TEST_F(FileStore, AValueOfAnUnknownKindDoesNotSpoilTheOthers) {
-    folder.write("room1.json", R"({"coins": 7, "day": "Monday", "open": true})");
-    EXPECT_EQ(store.read(), first);
+TEST_F(FileStore, ValuesTheGameDoesNotReadGoBackAsTheyCame) {
+    const std::string others = R"("day": "Monday", "list": [1, {"a": null}], "big": 12345678901234567890)";
+    folder.write("room1.json", R"({"coins": 7, "open": true, )" + others + "}");
+    Values values = store.read();
+    EXPECT_EQ(values["coins"], stage::Store::Value{7.0});
+    values["coins"] = 8.0;
+    store.write(values);
+    EXPECT_EQ(nlohmann::json::parse(folder.read("room1.json")),
+              nlohmann::json::parse(R"({"coins": 8, "open": true, )" + others + "}"));
 }
 
 TEST_F(FileStore, AKillAtAnyMomentLeavesAWholeRecord) {

@@ -108,3 +108,17 @@ TEST_F(Shell, AWalkthroughIsPaidForOnceAndOnlyIfItOpens) {
     tap("btnearn");
     EXPECT_TRUE(clip("purchasepanel").shown());
 }
+
+TEST_F(Shell, APictureOfTheLevelFoundDamagedInPlayRefusesTheLevel) {
+    startInLevel();
+    testing::internal::CaptureStderr();
+    application.onDamagedFile((folder.path / "shell").string(), "the shell's picture");
+    run(1);
+    EXPECT_FALSE(level.expired());
+    application.onDamagedFile((folder.path / "level1").string(), "the level's picture");
+    run(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "the shell's picture\nthe level's picture\n");
+    EXPECT_TRUE(level.expired());
+    EXPECT_TRUE(clip("LoaderAnim").shown());
+    EXPECT_EQ(clip("LoaderAnim").frame(), 2);
+}

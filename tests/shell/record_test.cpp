@@ -2,18 +2,34 @@
 
 using stage::ShareOutcome;
 
-TEST_F(Shell, AValueOfTheWrongTypeOrRangeTakesItsDefaultAlone) {
-    for (const stage::Store::Value bad : {stage::Store::Value{}, {true}, {-5.0}, {12.5}, {1e30}}) {
+TEST_F(Shell, AValueOfTheWrongTypeOrRangeTakesItsDefaultAloneAndIsNamed) {
+    using Value = stage::Store::Value;
+    for (const Value& bad : {Value{}, Value{true}, Value{-5.0}, Value{12.5}, Value{1e30},
+                             Value{stage::Store::Kept{"\"1234\""}}}) {
         store.values = {{"coinPoint", bad},    {"giftDay", bad},     {"lastFbShare", 32.0},
                         {"lastTwShare", 31.0}, {"levelopen_1", 0.0}, {"levelopen_9", true},
                         {"mycoinvar", 2.0}};
+        testing::internal::CaptureStderr();
         const shell::SaveRecord record = saved();
+        const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(record.coinPoint, 1000);
         EXPECT_EQ(record.mycoinvar, 0);
         EXPECT_FALSE(record.giftDay || record.lastFbShare);
         EXPECT_EQ(record.lastTwShare, 31);
         EXPECT_TRUE(record.levelopen[1] && record.levelopen[9]);
+
+        // An unset day is no fault: the game writes one itself.
+        std::vector<std::string> named{"coinPoint", "lastFbShare", "levelopen_1", "mycoinvar"};
+        if (bad.index() != 0) named.push_back("giftDay");
+        for (const std::string& key : named)
+            EXPECT_NE(told.find("the save record's " + key + " cannot be "), std::string::npos) << told;
+        EXPECT_EQ(std::ranges::count(told, '\n'), static_cast<long>(named.size())) << told;
     }
+    testing::internal::CaptureStderr();
+    store.values = {{"coinPoint", Value{stage::Store::Kept{"\"1234\""}}}};
+    saved();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "the save record's coinPoint cannot be \"1234\"; it is left at 1000\n");
 }
 
 TEST_F(Shell, TheRecordHasItsTwoGroupsOfKeys) {
