@@ -44,7 +44,11 @@ void HintAnimation::addTo(Scene& scene) const {
 }
 
 void ExitAnimation::addTo(Scene& scene) const {
-    timing.apply(scene, clip, stopsSounds ? Effects{endLevel(), stopAllSounds()} : Effects{endLevel()});
+    Effects work;
+    if (marksFinish) work.push_back(set(gameFinish));
+    work.push_back(endLevel());
+    if (stopsSounds) work.push_back(stopAllSounds());
+    timing.apply(scene, clip, work);
 }
 
 }  // namespace room

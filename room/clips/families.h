@@ -86,10 +86,14 @@ struct HintAnimation {
     void addTo(Scene& scene) const;
 };
 
+/// Some rooms' exits leave this number at 1 as they end the level. Nothing reads it.
+inline constexpr Flag gameFinish{"gameFinish"};
+
 struct ExitAnimation {
     Path clip;
     Timing timing;
     bool stopsSounds = true;
+    bool marksFinish = false;  ///< Sets `gameFinish`.
 
     void addTo(Scene& scene) const;
 };

@@ -65,6 +65,18 @@ TEST_F(Families, AHoldersCopyOnlyGivesWhereTheWallSaysSo) {
     EXPECT_FALSE(clip("itm20").shown());
 }
 
+TEST_F(Families, AnExitCanMarkTheFinishAndLeaveTheMusicPlaying) {
+    level.scene("img4").add(ExitAnimation{
+        .clip = "edoor", .timing = locked(65).unreleased(), .stopsSounds = false, .marksFinish = true});
+    start("img4");
+    tap("mute");
+    tap("mute");
+    clip("edoor").playFrom(2);
+    run(70);
+    EXPECT_EQ(room->flags()[gameFinish], 1);
+    EXPECT_EQ(audio.count("bg"), 1);
+}
+
 TEST_F(Families, MuteAndPause) {
     start("img1");
     tap("mute");
