@@ -182,6 +182,7 @@ void sweetsAndBalloons(Level& level) {
                      .slots = slots("sq", 4, {.side = 20, .hit = 34}),
                      .full = {send("door5", 2), hide("sq", 1, 4)}})
         .add(ItemHolder{"door5", twoFrames(), things(24, 26), {set(sweetBoxOpen)}});
+    level.scene(kGarden).givesFromCopy("img22");
 
     const ItemHolder cup{"cup", locked(18).releasingAt(17), things(27, 29)};
     const DropSet balls{.on = "balluse",
