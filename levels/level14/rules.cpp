@@ -134,7 +134,7 @@ void bottles(Level& level) {
                        .turnsWhenSolved = true})
         .add(thing(15));
     // The garden's ice is a picture of its own: the close-up's would hold the input off.
-    level.scene(kGarden).rebuild(iceMelted, {send("ice", 2)});
+    level.scene(kGarden).rebuild(iceMelted, {send("ice", 2)}).rebuild(iceLockOpen, {hide("click13.pads")});
 
     level.scene(kTreeRoom).givesFromCopy("img14").givesFromCopy("img15");
 }
