@@ -17,7 +17,7 @@ constexpr Flag netsChestOpen = hit(11);
 constexpr Flag tideBoardSeen = hit(12);
 constexpr Flag sledBoxOpen = hit(13);
 constexpr Flag totemSeen = hit(14);
-constexpr Flag bollardBoxOpen = hit(15);
+constexpr Flag quayLockerOpen = hit(15);
 constexpr Flag firstFishIn = hit(16), secondFishIn = hit(17);
 constexpr Flag potHung = hit(18);
 constexpr Flag stoneRolled = hit(19);
@@ -70,7 +70,7 @@ void fishBoxes(Level& level) {
 
     level.nearer(kLanding, 10).add(ClueScene{totemSeen});
     level.nearer(kHarbour, 11)
-        .add(shoreLock("co", {2, 5, 4}, totemSeen, bollardBoxOpen, {play("door1"), show("itm3")}))
+        .add(shoreLock("co", {2, 5, 4}, totemSeen, quayLockerOpen, {play("door1"), show("itm3")}))
         .add(item(3));
 }
 
@@ -143,7 +143,7 @@ void iceStore(Level& level) {
         .onFrame("ani2", 1, {when(goldKeyIn, {send(itself, 3)})})
         .add(shoreLock("ani", {9, 9}, {keyPlateSeen, blueKeyIn, goldKeyIn}, storeUnbolted,
                        {send("lock1", 2)}));
-    // From across the harbour only the keys' bows show, and the door takes them with it as it slides.
+    // From across the harbour the keys show as they go in, and are gone once the door slides open.
     level.scene(kHarbour)
         .rebuild({}, {hide("key1"), hide("key2")})
         .rebuild(blueKeyIn, {show("key1")})
@@ -167,7 +167,7 @@ void penguinAndFish(Level& level) {
         .add(item(13));
 }
 
-// The octopus takes the shell back to sea and leaves the starfish, which opens the net shed.
+// The octopus takes the shell back to sea and leaves the starfish, which opens the blue shed.
 void starfish(Level& level) {
     level.scene(kHarbour)
         .add(Drop{.item = 13, .on = "octob", .effects = {play("octob")}, .done = octopusGone})
@@ -193,8 +193,8 @@ void boathouse(Level& level) {
         .rebuild(taken(10), {hide("click25.itm10")});
 }
 
-// The lever on the jetty raises the ice gate, and the boat takes you out to sea.
-void exit(Level& level) {
+// The lever on the jetty parts the ice gate, and the boat takes you out to sea.
+void outToSea(Level& level) {
     level.scene(kJetty)
         .add(Drop{.item = 10, .on = "triger", .effects = {play("trianim")}, .done = leverSet})
         .add(ChainAnimation{"trianim", locked(30).unreleased(), "edoor"})
@@ -221,7 +221,7 @@ Level level13() {
     penguinAndFish(level);
     starfish(level);
     boathouse(level);
-    exit(level);
+    outToSea(level);
     return level;
 }
 
