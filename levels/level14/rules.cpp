@@ -148,6 +148,7 @@ void birds(Level& level) {
                   .effects = {play("movie1").restoredBy({openBirdhouse})},
                   .done = birdhouseUnlocked})
         .add(RevealAnimation{"movie1", locked(25).releasingAt(24).withoutStop(), {openBirdhouse}})
+        // Unlike the other holders, its copy on the wall gives nothing: the eggs lie too close to tap apart.
         .add(behind("door3", things(16, 18)));
 
     Scene& nest = nearer(level, kGarden, 16);
@@ -165,7 +166,6 @@ void birds(Level& level) {
                        .turnsWhenSolved = true})
         .add(behind("door4", {thing(19)}));
 
-    level.scene(kTreeRoom).givesFromCopy("img18");
     level.scene(kGarden).givesFromCopy("img20");
 }
 
@@ -174,8 +174,9 @@ void birds(Level& level) {
 void sweetsAndBalloons(Level& level) {
     nearer(level, kTreeRoom, 18)
         .add(Drop{.item = 19, .on = "sweet", .effects = {play("sweet")}, .done = coinIn})
+        // Like the birdhouse's, its copy on the wall gives nothing: four sweets are too many to tap apart
+        // there.
         .add(ItemHolder{"sweet", locked(37).releasingAt(36), things(20, 23)});
-    level.scene(kTreeRoom).givesFromCopy("img21");
 
     nearer(level, kGarden, 19)
         .add(DropSet{.on = "door5",
