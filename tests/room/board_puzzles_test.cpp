@@ -47,6 +47,16 @@ TEST_F(BoardPuzzles, PressesThatCountStayLitUntilAWrongOnePutsThemOut) {
     EXPECT_TRUE(room->flags()[hit(6)]);
 }
 
+TEST_F(BoardPuzzles, WhatWaitsShowsItUntilWokenOnEveryEntry) {
+    level.closeUp("img34").add(Asleep{"N4", hit(4)});
+    start("img34");
+    EXPECT_TRUE(clip("N4").visible());
+    room->flags().set(hit(4));
+    room->goTo("img1");
+    room->goTo("img34");
+    EXPECT_FALSE(clip("N4").visible());
+}
+
 TEST_F(BoardPuzzles, ASwapStartsOnlyFromTheTileThatListsTheOtherAndDiesWithItsScene) {
     level.closeUp("img59").add(TileSwapPuzzle{"door15", {{}, {1, 3}, {2}}, {2, 1, 2}, {1, 2, 2}, {}, hit(4)});
     start("img59");
