@@ -149,7 +149,12 @@ void punchAndStars(Level& level) {
                         .slots = slots("star", 4, {.side = 14, .hit = 44}),
                         .full = {play("leaf")},
                         .parts = DropSet::Parts::ShowFrame2};
-    level.closeUp("img41", from(square, "click41").spentBy(stars.isFull())).add(stars);
+    // Once open, the door leads through from its close-up too.
+    level.closeUp("img41", from(square, "click41").spentBy(stars.isFull()))
+        .add(stars)
+        .add(Hotspot{"click04", tower})
+        .onFrame("leaf", 24, {show("click04")})
+        .rebuild(stars.isFull(), {show("click04")});
     level.scene(square).add(Hotspot{"click4", tower});
 }
 
