@@ -163,6 +163,7 @@ void towerToLane(Level& level) {
     level.scene(tower).add(OneShot{"kath1", hit(50)}).add(OneShot{"kath2", hit(51)});  // Two shutters.
     Spot{tower, 73}.closeUp(level).add(ClueScene{skySeen});
     level.closeUp("img74", from(market, "click74").showing(2, laneOpen))
+        .add(Asleep{"rime", skySeen})
         .add(WheelLock{.pieces = "bak",
                        .targets = {9, 6, 8},
                        .needs = skySeen,
