@@ -56,9 +56,10 @@ void nets(Level& level) {
                              .goal = Milestone{tops[n - 1], hit(5 + n), {show(Path("alp") + n)}},
                              .control = Path("but") + n});
 
-    Scene& chest = level.closeUp("img7", from(kCamp, "click7").showing(2, netsChestOpen))
-                       .add(shoreLock("butt", {3, 7, 6, 5, 4}, hits(6, 10), netsChestOpen, uncover({1}, "lid")))
-                       .add(item(1));
+    Scene& chest =
+        level.closeUp("img7", from(kCamp, "click7").showing(2, netsChestOpen))
+            .add(shoreLock("butt", {3, 7, 6, 5, 4}, hits(6, 10), netsChestOpen, uncover({1}, "lid")))
+            .add(item(1));
     // The chest shows what its wheels wait for: an empty net for each net not yet hauled in.
     for (int n = 1; n <= 5; ++n) chest.rebuild(hit(5 + n), {hide(Path("waits") + n)});
 }
