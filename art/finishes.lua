@@ -22,15 +22,33 @@ end
 
 function finishes.soften(drawing, radius) return through(drawing, svg('<feGaussianBlur stdDeviation="%s"/>', radius)) end
 
--- The hollow that the drawing would fill, with a ghost of it at the bottom. True, or the hollow's colour.
-function finishes.socket(drawing, color)
+-- The recess that the drawing would fill: sunk into the surface in its outline, a little inside it so that
+-- the thing covers it whole once placed. Its floor is dark, shaded under its upper rim and lit along its
+-- lower one; the drawing's own light and dark show only as a faint relief, never in its colours.
+-- True, or the colour of its floor.
+function finishes.socket(drawing, color, w, h)
+  local inset, depth = max(1, min(w, h) / 70), max(3, min(w, h) / 12)
   return through(drawing,
-    '<feMorphology in="SourceAlpha" operator="dilate" radius="2" result="hole"/><feOffset dy="1.6" result="lip"/>' ..
-    flood("#fff3d0", 0.55, "lip", "shine") .. flood(color == true and "#2b170e" or color, 1, "hole", "floor") ..
-    '<feColorMatrix in="SourceGraphic" values="1 0 0 0 0  0 1 0 0 0  0 0 1 0 0  0 0 0 .27 0" result="ghost"/>' ..
-    '<feOffset in="hole" dy="4"/><feGaussianBlur stdDeviation="2.5" result="sunk"/>' ..
-    '<feComposite in="hole" in2="sunk" operator="out" result="rim"/>' ..
-    flood("#000000", 0.7, "rim", "depth") .. merge("shine", "floor", "ghost", "depth"))
+    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="hole"/>', inset) ..
+    flood(color == true and "#2b170e" or color, 1, "hole", "floor") ..
+    '<feColorMatrix in="SourceGraphic" type="luminanceToAlpha" result="light"/>' ..
+    flood("#fff6e0", 0.14, "light", "relief") .. '<feComposite in="relief" in2="hole" operator="in" result="engraved"/>' ..
+    svg('<feOffset in="hole" dy="%s"/><feGaussianBlur stdDeviation="%s" result="sunk"/>', depth, depth * 0.6) ..
+    '<feComposite in="hole" in2="sunk" operator="out" result="under"/>' .. flood("#000000", 0.85, "under", "shade") ..
+    '<feComposite in="sunk" in2="hole" operator="in" result="lower"/>' .. flood("#fff3d0", 0.1, "lower", "bounce") ..
+    svg('<feOffset in="hole" dy="%s" result="raised"/>', -inset * 2) ..
+    '<feComposite in="hole" in2="raised" operator="out" result="lip"/>' .. flood("#fff3d0", 0.45, "lip", "lit") ..
+    merge("floor", "bounce", "engraved", "shade", "lit"))
+end
+
+-- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
+-- shade, with a darker edge. A drawing that names no colour of its own has a plain wooden back.
+function finishes.back(drawing, color, w, h)
+  if color == true or not pcall(hex, color) then color = "#8a6040" end
+  local plain = dark(color, 0.18)
+  return through(drawing, flood(plain, 1, "SourceAlpha", "plain") ..
+    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', max(1.5, min(w, h) / 30)) ..
+    '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' .. flood("#140608", 0.4, "rim", "edge") .. merge("plain", "edge"))
 end
 
 function finishes.outline(drawing, color)

@@ -24,6 +24,12 @@ motions["flap-down"] = function(m, first, last, _, h) return fromRest(first, las
 motions["gather-left"] = function(m, first, last, w) return fromRest(first, last, { scale = { m.open or 0.2, 1 } }, { -w / 2, 0 }) end
 motions["gather-right"] = function(m, first, last, w) return fromRest(first, last, { scale = { m.open or 0.2, 1 } }, { w / 2, 0 }) end
 motions["roll-up"] = function(m, first, last, _, h) return fromRest(first, last, { scale = { 1, m.open or 0.06 } }, { 0, -h / 2 }) end
+-- A panel slides up into what is above it, and is seen only where it lay.
+motions["slide-up"] = function(m, first, last, w, h)
+  local slid = fromRest(first, last, { move = { 0, -h * (m.open or 1) } })
+  slid.mask = { -w / 2, -h / 2, w, h }
+  return slid
+end
 
 function motions.slide(m, first, last) return fromRest(first, last, { move = m.by, rotate = m.angle }) end
 function motions.turn(m, first, last) return fromRest(first, last, { rotate = m.angle or 90 }, m.pivot) end

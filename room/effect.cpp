@@ -15,6 +15,9 @@ Effect onClip(const Path& path, int frame, std::function<void(Clip&)> act) {
     return Effect::onPicture(run, {{path, frame}});
 }
 
+// The handler of a picture that only passes its taps on to the hotspot around it.
+void passOn() {}
+
 Effect lasting(const Effect& effect) {
     return effect.restoredBy({effect});
 }
@@ -127,7 +130,16 @@ Effect hide(Path prefix, int first, int last) {
 }
 
 Effect passTapsOn(Path clip) {
-    return onClip(clip, 1, [](Clip& found) { found.on(stage::Event::Tap, [] {}); });
+    return onClip(clip, 1, [](Clip& found) { found.on(stage::Event::Tap, passOn); });
+}
+
+bool passesTapsOn(const Clip& clip) {
+    const auto* handler = clip.handler(stage::Event::Tap).target<void (*)()>();
+    return handler && *handler == passOn;
+}
+
+Effect letTapsThrough(Path clip) {
+    return lasting(onClip(clip, 1, [](Clip& found) { found.setInput(false, true); }));
 }
 
 Effect sendEach(Path prefix, std::vector<int> frames) {

@@ -60,6 +60,10 @@ Effect show(Path prefix, int first, int last);
 Effect hide(Path prefix, int first, int last);
 /// A picture inside a hotspot takes the taps that land on it, and passes them on to the hotspot.
 Effect passTapsOn(Path clip);
+/// Whether all that the clip does with a tap is pass it on, so that it is part of the hotspot around it.
+bool passesTapsOn(const stage::Clip& clip);
+/// The clip stops taking taps of its own, so that what it moved off takes them; what lies in it still does.
+Effect letTapsThrough(Path clip);
 /// Sends `prefix1`, `prefix2`, ... to these frames.
 Effect sendEach(Path prefix, std::vector<int> frames);
 

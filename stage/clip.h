@@ -104,6 +104,8 @@ public:
     Placement placement() const { return placementAt(static_cast<float>(outerFrame())); }
     /// As placement(), with the easing that only the eye gets: a step of one frame glides, pop() bounces.
     Placement drawnPlacement() const;
+    /// False for the side of a door or lid that is turned away (see Side); `drawn` as the eye sees it.
+    bool facesViewer(bool drawn = false) const;
     Transform toStage() const;
     /// In stage units; hidden parts count.
     Rect bounds() const { return boundsUnder(toStage()); }
@@ -131,6 +133,8 @@ private:
     const Clip* outerTimeline() const;
     int outerFrame() const;
     Placement placementAt(float frame) const;
+    /// The frame of the timeline around it, gliding while a step of one frame is drawn.
+    float drawnFrame() const;
     Rect boundsUnder(const Transform& toStage) const;
 
     void advance();

@@ -65,12 +65,23 @@ Clip::Placement Clip::placementAt(float frame) const {
             pose_.opacity * keyed.opacity};
 }
 
-Clip::Placement Clip::drawnPlacement() const {
+float Clip::drawnFrame() const {
     float frame = static_cast<float>(outerFrame());
     if (const Clip* outer = outerTimeline(); outer && !outer->playing_) {
         frame -= static_cast<float>(std::max(0.0, 1 - (stage_.now() - outer->steppedAt_) / kFlourishMs));
     }
-    Placement placed = placementAt(frame);
+    return frame;
+}
+
+bool Clip::facesViewer(bool drawn) const {
+    if (symbol_->side == Side::Both || !parent_) return true;
+    const float frame = drawn ? parent_->drawnFrame() : static_cast<float>(parent_->outerFrame());
+    const Pose keyed = parent_->symbol_->keyedPose(frame);
+    return (keyed.scale.x * keyed.scale.y < 0) == (symbol_->side == Side::Back);
+}
+
+Clip::Placement Clip::drawnPlacement() const {
+    Placement placed = placementAt(drawnFrame());
     if (const double t = (stage_.now() - poppedAt_) / kPopMs; t < 1) {
         const float scale = 1 + kPopGrowth * static_cast<float>(std::sin(t * std::numbers::pi));
         const Vec2 centre = boundsUnder({}).centre();

@@ -14,7 +14,7 @@ struct Collector {
 
     // `state` carries what a sprite inherits from the clips around it.
     void visit(const Clip& clip, Sprite state) {
-        if (!clip.visible()) return;
+        if (!clip.visible() || !clip.facesViewer(flourishes == Flourishes::Shown)) return;
         const Symbol& symbol = clip.symbol();
         const auto placed = flourishes == Flourishes::Shown ? clip.drawnPlacement() : clip.placement();
         state.transform = state.transform * placed.toParent;

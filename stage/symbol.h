@@ -53,6 +53,10 @@ struct Key {
     Ease ease = Ease::InOut;
 };
 
+/// Which side of a door or lid a clip is. A side shows only while the keys of the clip around it turn it
+/// to the viewer, so that a door swung past edge-on shows its back and never its face mirrored.
+enum class Side { Both, Front, Back };
+
 /// What the staging says about a clip. Clips are made from symbols and never change them.
 ///
 /// A symbol of one frame has no timeline of its own: the `on` and `keys` of its children follow the
@@ -80,6 +84,7 @@ struct Symbol {
     std::optional<FrameRange> cover;  ///< On these frames it takes taps without a handler.
     std::optional<Rect> area;         ///< Stands in for its pictures in hits and overlaps.
     std::optional<Rect> mask;
+    Side side = Side::Both;
 
     std::optional<Picture> picture;
     std::optional<TextStyle> text;

@@ -172,6 +172,11 @@ void SymbolReader::readFields(const json& j, Symbol& symbol) {
     field("cover", [&](const json& v, auto key) { symbol.cover = range(v, key); });
     field("area", [&](const json& v, auto key) { symbol.area = rect(v, key); });
     field("mask", [&](const json& v, auto key) { symbol.mask = rect(v, key); });
+    field("side", [&](const json& v, auto key) {
+        const std::string side = text(v, key);
+        if (side != "front" && side != "back") refuse("\"{}\" must be front or back, not {}", key, side);
+        symbol.side = side == "back" ? Side::Back : Side::Front;
+    });
     field("picture", [&](const json& v, auto key) {
         list(v, key, 3);
         symbol.picture = Picture{picture(text(v[0], key)), rect(v[1], key), rect(v[2], key)};

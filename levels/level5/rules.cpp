@@ -75,7 +75,8 @@ void townGate(Level& level) {
             .add(Hotspot{"click03", square});
     for (int coin = 10; coin > 1; --coin)
         gate.add(RevealAnimation{Path("vadi") + coin, twoFrames(), {send(Path("vadi") + (coin - 1), 2)}});
-    level.scene(yard).add(Hotspot{"click3", square});
+    // Open, the gate on the wall is only its two leaves folded back; the way through is click3.
+    level.scene(yard).add(Hotspot{"click3", square}).rebuild(gateOpen, {letTapsThrough("click27")});
 }
 
 // Dressed, the snowman turns his sign round: the code for the first thing that the punch needs.

@@ -3,7 +3,8 @@
 namespace room {
 
 void OneShot::addTo(Scene& scene) const {
-    const Effects move = effects.empty() ? Effects{play(clip)} : effects;
+    // A thing that is shoved aside is done with, and must not keep what it uncovered from a finger.
+    const Effects move = effects.empty() ? Effects{play(clip), letTapsThrough(clip)} : effects;
     scene.onTap(clip, {when(!done && needs, move + Effects{set(done)})}).restore(done, move);
 }
 

@@ -25,6 +25,11 @@ TEST(Solver, FailsOnARoomThatHasGoneWrong) {
              room.clip()["rightbtn"].setScale({0.7f, 0.7f});
          },
          "40 by 40"},
+        // Half of the right arrow lies under the left one: a sliver too narrow for a finger.
+        {[](RoomClip& room) {
+             room.clip()["leftbtn"].setPosition({748, 215});
+         },
+         "40 by 40"},
         {[](RoomClip& room) { room::hide("door99")({room}); }, "no single clip"},
     };
     for (const auto& [harm, message] : cases) {

@@ -110,6 +110,7 @@ Builder::Body Builder::takeBody(Fields& fields, const Setting& setting, const js
         body.nodes.push_back(
             {.where = fields.where(), .svg = drawn["svg"], .extent = Rect::around({}, body.size)});
         finish(body, finishes);
+        body.own = body.nodes.size();
         std::ranges::move(build(parts, setting), std::back_inserter(body.nodes));
         return body;
     }
@@ -119,6 +120,7 @@ Builder::Body Builder::takeBody(Fields& fields, const Setting& setting, const js
         body.nodes.push_back({.where = fields.where(),
                               .svg = script_.call("inline", {svg, setting.scope, fields.where()}),
                               .extent = box ? Rect::around({}, *box) : kStageRect});
+        body.own = 1;
     }
     std::ranges::move(build(parts, setting), std::back_inserter(body.nodes));
     body.size = box.value_or(body.size);
@@ -139,6 +141,7 @@ Builder::Body Builder::takeBody(Fields& fields, const Setting& setting, const js
     }
     body.base = body.size.y / 2;
     finish(body, finishes);
+    body.own = std::min(body.own, body.nodes.size());
     return body;
 }
 
@@ -153,13 +156,55 @@ void Builder::finish(Body& body, const json& finishes) {
     body.nodes = {std::move(whole)};
 }
 
-void Builder::animate(Body& body, const json& motion, int frames) {
+void Builder::animate(Body& body, const json& motion, int frames, const json& back) {
     if (frames == 1) throw std::runtime_error("a motion needs \"frames\", here or on a part around it");
     const bool named = motion.is_string() || motion.contains("kind");
     const json keyed = named ? script_.call("motion", {motion, frames, {body.size.x, body.size.y}}) : motion;
     const Vec2 pivot = keyed.contains("pivot") ? point(keyed["pivot"]) : Vec2{};
-    const json traits = {{"keys", keyList(keyed.at("keys"), frames)}, {"pivot", {pivot.x, pivot.y}}};
-    body.nodes = {Node{.traits = traits, .children = std::move(body.nodes)}};
+    const json keys = keyList(keyed.at("keys"), frames);
+    const auto turned = [&](int axis) {
+        return std::ranges::any_of(keys, [&](const json& key) { return key[1][2 + axis].get<float>() < 0; });
+    };
+
+    std::vector<Node> inside = std::move(body.nodes), beside;
+    if (turned(0) != turned(1)) {
+        // What is fitted to a lid rises off it and goes as the lid lifts, rather than squash upside down.
+        if (turned(1) && body.own > 0 && inside.size() > body.own) {
+            const int first = keys.front()[0], last = keys.back()[0];
+            const json rise = {{std::to_string(first), json::object()},
+                               {std::to_string(first + std::max(1, (last - first) / 2)),
+                                {{"move", {0, -body.size.y * 0.4f}}, {"opacity", 0}}}};
+            beside.push_back({.traits = {{"keys", keyList(rise, frames)}, {"pivot", {0, 0}}},
+                              .children = {std::make_move_iterator(inside.begin() + body.own),
+                                           std::make_move_iterator(inside.end())}});
+            inside.resize(body.own);
+        }
+        inside = twoSided(std::move(inside), back, body.size);
+    }
+    body.nodes = {
+        Node{.traits = {{"keys", keys}, {"pivot", {pivot.x, pivot.y}}}, .children = std::move(inside)}};
+    // A motion's mask stays where the part lies, and does not move with it.
+    if (keyed.contains("mask"))
+        body.nodes = {
+            Node{.traits = {{"mask", toJson(rectangle(keyed["mask"]))}}, .children = std::move(body.nodes)}};
+    std::ranges::move(beside, std::back_inserter(body.nodes));
+    body.own = body.nodes.size();
+}
+
+// Past edge-on a door or lid shows its back: its outline in a plain colour, never its face mirrored.
+std::vector<Node> Builder::twoSided(std::vector<Node> face, const json& back, Vec2 size) {
+    std::vector<Node> drawings;
+    std::ranges::copy_if(face, std::back_inserter(drawings), &Node::isDrawing);
+    if (drawings.empty()) return face;
+    const Node whole = joined(drawings);
+    Node plain{.where = whole.where,
+               .svg = script_.call("finish",
+                                   {whole.svg, "back", back.is_null() ? json(true) : back, {size.x, size.y}}),
+               .extent = whole.extent};
+    std::vector<Node> sides;
+    sides.push_back({.where = whole.where, .traits = {{"side", "front"}}, .children = std::move(face)});
+    sides.push_back({.where = whole.where, .traits = {{"side", "back"}}, .children = {std::move(plain)}});
+    return sides;
 }
 
 Node Builder::make(Fields fields, Setting setting) {
@@ -194,11 +239,13 @@ Node Builder::make(Fields fields, Setting setting) {
             finishes.push_back({name, value});
     }
     const bool grounded = fields.take("ground", foot && !isCopy && motions.empty());
+    // The colour of the back of a door or lid, if not its own.
+    const json back = fields.has("back") ? fields.take("back") : fields.peek("color");
 
     Body body = isCopy ? takeCopy(fields, setting, foot.has_value()) : takeBody(fields, setting, finishes);
     fields.expectNoMore();
     if (foot) pose.position.y -= body.base * pose.scale.y;
-    for (const json& motion : motions) animate(body, motion, setting.frames);
+    for (const json& motion : motions) animate(body, motion, setting.frames, back);
     if (grounded) {
         const Node shadow{
             .where = node.where,

@@ -34,6 +34,8 @@ private:
         std::vector<Node> nodes;
         stage::Vec2 size{100, 100};
         float base = 50;  ///< How far below its centre it stands.
+        size_t own =
+            0;  ///< How many of the nodes are its own drawing; those after it are parts fitted to it.
     };
 
     void expand(json part, Setting setting, std::vector<Node>& out);
@@ -46,7 +48,8 @@ private:
     Body takeBody(Fields& fields, const Setting& setting, const json& finishes);
     Body takeCopy(Fields& fields, Setting setting, bool standing);
     void finish(Body& body, const json& finishes);
-    void animate(Body& body, const json& motion, int frames);
+    void animate(Body& body, const json& motion, int frames, const json& back);
+    std::vector<Node> twoSided(std::vector<Node> face, const json& back, stage::Vec2 size);
 
     const json& staging_;
     Script& script_;

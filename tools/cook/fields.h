@@ -14,6 +14,8 @@ public:
 
     const std::string& where() const { return where_; }
     bool has(const char* key) const { return rest_.contains(key); }
+    /// Null if it is not there; it stays for whoever takes it.
+    json peek(const char* key) const { return has(key) ? rest_[key] : json(); }
     /// Null if it is not there.
     json take(const char* key);
     template <class T>

@@ -113,6 +113,9 @@ public:
         json out = node.traits;
         const Vec2 stretch = node.pose.scale;
         scale *= std::min(std::abs(stretch.x), std::abs(stretch.y));
+        // A turned picture keeps only a smaller upright square for a finger.
+        const float turn = node.pose.rotation * std::numbers::pi_v<float> / 180;
+        scale /= std::abs(std::cos(turn)) + std::abs(std::sin(turn));
         if (toJson(node.pose) != toJson(Pose{})) out["pose"] = toJson(node.pose);
         if (!node.name().empty()) {
             out["source"] = node.where;

@@ -8,7 +8,7 @@ using namespace stage;
 
 bool Node::showsAtFirst() const {
     return !traits.value("hidden", false) && (!traits.contains("on") || traits["on"][0] == 1) &&
-           firstOpacity() > 0;
+           traits.value("side", "") != "back" && firstOpacity() > 0;
 }
 
 Transform Node::firstTransform() const {

@@ -174,7 +174,12 @@ RoomNodes buildRoom(const json& staging, Builder& builder) {
     const json timeline = {{"frames", kEndFrame}, {"labels", {{"start", kStartFrame}, {"gover", kEndFrame}}}};
     // Apart, since GCC 12 destroys a nested aggregate twice if a later initialiser throws.
     Node preview = assembler.preview(staging["room"].value("preview", 1));
-    return {{.traits = timeline, .children = {std::move(room)}}, std::move(preview)};
+    // What a level places on its own timeline, beside the room, which stays the first child. No rule
+    // reaches these parts.
+    std::vector<Node> children{std::move(room)};
+    std::ranges::move(builder.build(staging["room"].value("timeline", json::array()), {}),
+                      std::back_inserter(children));
+    return {{.traits = timeline, .children = std::move(children)}, std::move(preview)};
 }
 
 }  // namespace cook

@@ -1,5 +1,7 @@
 #include "tools/playtest/aim.h"
 
+#include <map>
+
 #include "stage/hit_test.h"
 #include "stage/stage.h"
 
@@ -68,14 +70,59 @@ std::optional<Vec2> aimAt(Clip& clip, Search search) {
     return best;
 }
 
-float reachableArea(Clip& clip) {
+float clearSquare(Clip& clip, float enough) {
+    constexpr float kCell = 4;
     const Rect area = searchArea(clip);
-    int reached = 0;
-    sweep(area, kQuickSteps, kQuickSteps, [&](Vec2 point) {
-        reached += reach(clip, point) != Reach::Misses;
+    // A hair of slack, so that a clip of just 40 units has its ten cells.
+    const int columns = static_cast<int>(area.w / kCell + 0.01f),
+              rows = static_cast<int>(area.h / kCell + 0.01f);
+    const int wanted = static_cast<int>(std::ceil(enough / kCell));
+    if (columns <= 0 || rows <= 0) return 0;
+
+    // Each cell is tried at its centre, once, and only when asked about.
+    const Vec2 origin{area.x + (area.w - columns * kCell) / 2, area.y + (area.h - rows * kCell) / 2};
+    std::vector<signed char> reached(static_cast<std::size_t>(columns * rows), -1);
+    const auto reaches = [&](int column, int row) {
+        signed char& known = reached[static_cast<std::size_t>(row * columns + column)];
+        if (known < 0) {
+            const Vec2 point = origin + Vec2{(column + 0.5f) * kCell, (row + 0.5f) * kCell};
+            known = reach(clip, point) != Reach::Misses;
+        }
+        return known == 1;
+    };
+
+    // Most clips are clear in the middle, so that square is tried first.
+    if (wanted <= std::min(columns, rows)) {
+        const int left = (columns - wanted) / 2, top = (rows - wanted) / 2;
+        bool clear = true;
+        for (int row = top; clear && row < top + wanted; ++row) {
+            for (int column = left; clear && column < left + wanted; ++column) clear = reaches(column, row);
+        }
+        if (clear) return enough;
+    }
+    // The largest square of reached cells ending at each cell of the row, from the row above.
+    std::vector<int> above(static_cast<std::size_t>(columns + 1)), here(above.size());
+    int largest = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const auto at = static_cast<std::size_t>(column + 1);
+            here[at] = reaches(column, row) ? 1 + std::min({above[at], above[at - 1], here[at - 1]}) : 0;
+            largest = std::max(largest, here[at]);
+            if (largest >= wanted) return enough;
+        }
+        std::swap(above, here);
+    }
+    return largest * kCell;
+}
+
+Clip* overlying(Clip& clip) {
+    std::map<Clip*, int> misses;
+    sweep(searchArea(clip), kQuickSteps, kQuickSteps, [&](Vec2 point) {
+        if (Clip* hit = hitTest(clip.stage().root(), point); hit && !hit->isInside(clip)) ++misses[hit];
         return false;
     });
-    return area.empty() ? 0 : area.w * area.h * reached / (kQuickSteps * kQuickSteps);
+    const auto most = std::ranges::max_element(misses, {}, &std::pair<Clip* const, int>::second);
+    return most == misses.end() ? nullptr : most->first;
 }
 
 std::vector<Clip*> listeners(Clip& root) {

@@ -11,9 +11,8 @@ using namespace stage;
 
 namespace {
 
+// Neighbours may lie over part of a clip, as long as a square this size of it still takes a press.
 constexpr float kLeastSide = 40;
-// Neighbours may overlap a clip, but not down to a sliver.
-constexpr float kLeastReachable = kLeastSide * kLeastSide / 2;
 
 }  // namespace
 
@@ -98,14 +97,18 @@ void Watchdog::checkSizes(room::RoomClip& room) {
         (overlay ? overlay->name() : room.sceneLabel()) + std::to_string(room.flags().all().size());
     if (std::exchange(measuredIn_, state) == state) return;
     for (Clip* clip : listeners(room.clip())) {
-        if (measured_.contains(&clip->symbol()) || !aimAt(*clip, Search::Quick)) continue;
+        if (measured_.contains(&clip->symbol()) || room::passesTapsOn(*clip) || !aimAt(*clip, Search::Quick))
+            continue;
         measured_.insert(&clip->symbol());
-        const Rect bounds = clip->bounds().grown(0.01f);
-        const float reachable = reachableArea(*clip);
-        if (bounds.w >= kLeastSide && bounds.h >= kLeastSide && reachable >= kLeastReachable) continue;
+        const float clear = clearSquare(*clip, kLeastSide);
+        if (clear >= kLeastSide) continue;
+        const Rect bounds = clip->bounds();
+        const Clip* over = overlying(*clip);
         throw Failure(fmt::format(
-            "wanted 40 by 40 to hit, found {} {:.0f} by {:.0f} with {:.0f} square units clear ({})",
-            clip->path(&room.clip()), bounds.w, bounds.h, reachable, clip->symbol().source));
+            "wanted 40 by 40 to hit, found {} {:.0f} by {:.0f} with {:.0f} by {:.0f} clear{} ({})",
+            clip->path(&room.clip()), bounds.w, bounds.h, clear, clear,
+            over ? fmt::format(" under {} ({})", over->path(&room.clip()), over->symbol().source) : "",
+            clip->symbol().source));
     }
 }
 
