@@ -23,8 +23,8 @@ constexpr Flag stickDrawerOpen = hit(11);
 constexpr Flag iglooOpen = hit(12);
 constexpr Flag candyFallen = hit(13);
 constexpr Flag iceWallOpen = hit(14);
-constexpr Flag pencilPotOpen = hit(15);
-constexpr Flag bluePotOpen = hit(16);
+constexpr Flag churnOpen = hit(15);
+constexpr Flag blueChurnOpen = hit(16);
 constexpr Flag treeOpen = hit(27);
 constexpr Flag houseOpen = hit(28);
 constexpr Flag starDrawerOpen = hit(29);
@@ -55,7 +55,7 @@ ItemHolder holder(Path clip, Flag opened, Items items) {
     return {std::move(clip), twoFrames(), std::move(items), {set(opened)}};
 }
 
-// A door that a key's animation opens, and that records itself as open.
+// A key dropped on its door plays the animation that opens the door.
 Scene& keyDoor(Scene& scene, int key, Path door, Path movie, int end) {
     return scene
         .add(Drop{.item = key, .on = door, .effects = {play(movie).once()}})
@@ -111,10 +111,9 @@ void igloo(Level& level) {
         .add(item("ribban1", 2));
 }
 
-// The paper from the pot, held up to each street light, shows one sign of the blue pot's code.
+// The paper from the churn, hung on each street light, shows one sign of the blue churn's code.
 void streetLights(Level& level) {
-    level.closeUp("img16", from(kStreet, "ppothit"))
-        .add(Container{"ppot", pencilPotOpen, {item("paper", 7)}});
+    level.closeUp("img16", from(kStreet, "ppothit")).add(Container{"ppot", churnOpen, {item("paper", 7)}});
     level.scene(kStreet).givesFromCopy("img16");
 
     const char* const lightWalls[] = {kStreet, kYard, kIgloo, kGarden};
@@ -132,9 +131,9 @@ void streetLights(Level& level) {
     }
 
     level.closeUp("img21", from(kIgloo, "bpothit"))
-        .add(villageLock("sym", {8, 6, 4, 7}, hits(17, 20), bluePotOpen,
+        .add(villageLock("sym", {8, 6, 4, 7}, hits(17, 20), blueChurnOpen,
                          {send("bpot", 2), hide("sym", 1, 4), spend(7)}))
-        .add(holder("bpot", bluePotOpen, {item("ribban6", 8)}));
+        .add(holder("bpot", blueChurnOpen, {item("ribban6", 8)}));
     level.scene(kIgloo).givesFromCopy("img21");
 }
 
