@@ -82,6 +82,8 @@ bool Solver::tap(Clip& clip) {
     if (!point) return false;
     const Place place{room().sceneLabel(), clip.path(&room().clip())};
     hand_.tap(*point);
+    // A walk between walls arrives some frames after the tap that starts it.
+    hand_.waitUntil([&] { return !game_.room() || game_.levelEnded() || !animating(room().clip()); });
     if (!game_.room()) return true;
     if (room().sceneLabel() == place.first) {
         leadsTo_.erase(place);
