@@ -26,6 +26,7 @@ constexpr Flag leftDoorOpen = hit(26);
 constexpr Flag rightDoorOpen = hit(27);
 constexpr Flag flowerDrawerOpen = hit(28);
 constexpr Flag toyCupboardOpen = hit(35);
+constexpr Flag firstStickIn = hit(36);
 constexpr Flag firstHeartOut = hit(37);
 constexpr Flag secondHeartOut = hit(39);
 constexpr Flag heartDrawerOpen = hit(42);
@@ -75,6 +76,8 @@ void giftBox(Level& level) {
     level.scene(kHearth)
         .add(houseLock("gra", {5, 4}, pictureSeen, giftBoxOpen, {play("giftmovie")}, true))
         .add(FlagSetter{"giftmovie", locked(24).releasingAt(23), giftBoxOpen})
+        // Replayed once the present is taken, the box opens empty.
+        .onFrame("giftmovie", 10, {when(taken("gift4"), {hide("giftmovie.gift4")})})
         .onFrame("giftmovie", 24, {when(taken("gift4"), {hide("giftmovie.gift4")})});
     level.closeUp("img9", from(kHearth, "gifthit4"))
         .add(item("gift4", 4))
@@ -182,9 +185,11 @@ void lamps(Level& level) {
 // Each stick works a heart out of its money box; the two hearts open the nursery drawer with the cloth.
 void hearts(Level& level) {
     level.scene("img9")
-        .add(
-            Drop{.item = 18, .on = "stick1use", .effects = {show("st1"), play("heartmov1")}, .done = hit(36)})
+        .add(Drop{
+            .item = 18, .on = "stick1use", .effects = {show("st1"), play("heartmov1")}, .done = firstStickIn})
         .add(ItemHolder{"heartmov1", locked(21).releasingAt(20), {item("heart1", 20)}, {set(firstHeartOut)}});
+    // From across the hall the stick shows in the money box on the stool.
+    level.scene(kHearth).restore(firstStickIn, {show("gifthit4.st1")});
     level.closeUp("img24", from(kParlour, "dininghit"))
         .add(
             Drop{.item = 19, .on = "stick2use", .effects = {show("st2"), play("heartmov2")}, .done = hit(38)})
