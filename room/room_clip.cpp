@@ -56,10 +56,18 @@ const Scene* RoomClip::original(const Clip& copy) const {
 
 void RoomClip::enterScene() {
     const Scene& entered = scene();
+    if (entered.isWall) wallShown_ = entered.label.text;
     navigation_.enter(entered);
     inventory_.setOut(entered.setOut);
     std::vector<Clip*> copies;
     stage::forEachClip(clip_, [&](Clip& clip) {
+        const stage::Symbol& symbol = clip.symbol();
+        if (symbol.backdrop) {
+            // Nothing in it takes part in play; of the walls that could stand behind a tray item's
+            // close-up, the one the player is on shows.
+            if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
+            if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
+        }
         if (original(clip)) copies.push_back(&clip);
     });
     // Inner copies first, and the scene's own rows last, so that the outer has the last word.

@@ -45,6 +45,7 @@ private:
     const Level& level_;
     const Surroundings& surroundings_;
     std::map<int, const Scene*> scenesByFrame_;
+    std::string wallShown_;  ///< The wall shown last.
     Flags flags_;
     Inventory inventory_{*this};
     Navigation navigation_{*this};

@@ -6,7 +6,7 @@ namespace {
 // `owner` is the clip that a hit on a plain picture here would go to, if any.
 Clip* pick(Clip& clip, Vec2 inParent, Clip* owner, bool inputReaches) {
     const Symbol& symbol = clip.symbol();
-    if (!clip.visible() || symbol.ghost || !clip.facesViewer()) return nullptr;
+    if (!clip.visible() || symbol.ghost || symbol.backdrop || !clip.facesViewer()) return nullptr;
     const auto [toParent, opacity] = clip.placement();
     if (opacity <= 0 || toParent.determinant() == 0) return nullptr;
     const Vec2 point = toParent.inverse()(inParent);

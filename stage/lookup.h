@@ -10,6 +10,7 @@ template <class Node>
 void gather(Node& parent, std::string_view name, bool deep, std::vector<Node*>& found) {
     for (const auto& child : childrenOf(parent)) {
         const auto& symbol = symbolOf(*child);
+        if (symbol.backdrop) continue;
         if (symbol.answersTo(name)) found.push_back(child.get());
         if (deep || symbol.name.empty()) gather<Node>(*child, name, deep, found);
     }

@@ -65,6 +65,9 @@ struct Symbol {
     std::string name;
     std::string role;    ///< In a wall copy that goes by another name: its name in the close-up.
     std::string copyOf;  ///< For the group that holds a wall copy: the close-up's label.
+    /// The wall behind a close-up: no press reaches it, and no path from outside it finds what it holds.
+    /// A hidden one stands for the wall the player is on, and shows only when that is its wall.
+    bool backdrop = false;
     std::string source;  ///< "file:line" of its staging.
 
     Pose pose;

@@ -152,6 +152,7 @@ void SymbolReader::readFields(const json& j, Symbol& symbol) {
     field("source", [&](const json& v, auto key) { symbol.source = text(v, key); });
     field("role", [&](const json& v, auto key) { symbol.role = text(v, key); });
     field("copyOf", [&](const json& v, auto key) { symbol.copyOf = text(v, key); });
+    field("backdrop", [&](const json& v, auto key) { symbol.backdrop = flag(v, key); });
     field("pose", [&](const json& v, auto key) { symbol.pose = pose(v, key); });
     field("on", [&](const json& v, auto key) { symbol.on = range(v, key); });
     field("pivot", [&](const json& v, auto key) { symbol.pivot = vec(v, key); });

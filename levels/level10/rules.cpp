@@ -242,9 +242,7 @@ void fireToTerrace(Level& level) {
         .add(ItemHolder{"matchbox", locked(12), {item(31).replaces(29)}});
     level.nearer(kDen, 48).add(
         MultiStageMachine{"fire1",
-                          {{.startedBy = {byDrop(30, fireLaid)},
-                            .timing = locked(14).releasingAt(13),
-                            .restored = MachineStage::Restored::NotInCopies},
+                          {{.startedBy = {byDrop(30, fireLaid)}, .timing = locked(14).releasingAt(13)},
                            {.startedBy = {byDrop(31, fireLit)}, .timing = plain(19)}}});
     lockedAway(level, kLounge, 49, 32,
                {.pieces = "vol", .targets = {6, 5, 3}, .needs = fireLit, .solved = safeOpen});

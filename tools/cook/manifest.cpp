@@ -43,6 +43,10 @@ void checkNames(const Node& node, FrameRange on, Names& seen) {
         const FrameRange range =
             child.traits.contains("on") ? FrameRange{child.traits["on"][0], child.traits["on"][1]} : on;
         Names inner;
+        if (child.traits.value("backdrop", false)) {
+            checkNames(child, {}, inner);
+            continue;
+        }
         if (child.name().empty() && child.frames() == 1) {
             checkNames(child, range, seen);
             continue;
@@ -102,7 +106,7 @@ public:
     }
 
     /// `smallest`: the least size of its pictures to a finger, in stage units.
-    json symbol(const Node& node, float scale, float smallest) const {
+    json symbol(const Node& node, float scale, float smallest, bool behind = false) const {
         if (node.isDrawing()) {
             const size_t index = byNode_.at(&node);
             const Baked& baked = baked_[index];
@@ -117,8 +121,10 @@ public:
         const float turn = node.pose.rotation * std::numbers::pi_v<float> / 180;
         scale /= std::abs(std::cos(turn)) + std::abs(std::sin(turn));
         if (toJson(node.pose) != toJson(Pose{})) out["pose"] = toJson(node.pose);
+        // What stands behind a close-up is never told of by its staging line.
+        behind = behind || node.traits.value("backdrop", false);
         if (!node.name().empty()) {
-            out["source"] = node.where;
+            if (!behind) out["source"] = node.where;
             smallest = holdsNames(node) ? 0 : kFingertip;
         }
         const bool isHotspot = !node.children.empty() && node.children.front().traits.contains("copyOf");
@@ -126,7 +132,7 @@ public:
             out["area"] = toJson(firstBounds(node).atLeast(kFingertip / scale));
         }
         for (const Node& child : node.children) {
-            json inner = symbol(child, scale, smallest);
+            json inner = symbol(child, scale, smallest, behind);
             if (child.isDrawing() && &child == &node.children.front()) {
                 out.update(inner);
             } else {

@@ -1,5 +1,7 @@
 #include "tools/cook/scenes.h"
 
+#include "tools/cook/backdrop.h"
+
 #include <fmt/format.h>
 
 namespace cook {
@@ -12,65 +14,14 @@ constexpr int kStartFrame = 5, kEndFrame = 10, kFramesPerWall = 5;
 constexpr float kUsualBlur = 4.5f;
 constexpr const char* kGround = R"(<rect x="-9" y="-9" width="818" height="498" fill="#2a1d18"/>)";
 
-// Items, and small named clips that never change, which are mostly placed parts. Drop targets stay.
-bool comesAndGoes(const Node& node) {
-    constexpr float kLargestItem = 200;
-    if (node.name().starts_with("itm")) return true;
-    const auto isSmallDrawing = [](const Node& child) {
-        return child.isDrawing() && std::max(child.extent.w, child.extent.h) < kLargestItem;
-    };
-    return !node.name().empty() && node.frames() == 1 && !node.traits.contains("cover") &&
-           !node.traits.contains("area") && std::ranges::all_of(node.children, isSmallDrawing);
-}
-
-// How a scene first looks, without the copy of `leftOut` and without what comes and goes.
-std::string still(const Node& node, const std::string& leftOut) {
-    if (node.isDrawing()) return node.svg;
-    if (!node.showsAtFirst() || node.traits.value("copyOf", "?") == leftOut) return {};
-    if (comesAndGoes(node)) return {};
-    std::string svg;
-    for (const Node& child : node.children) svg += still(child, leftOut);
-    return placed(svg, node.firstTransform(), node.firstOpacity());
-}
-
+// Where a scene shows the copy of a close-up, leaving out the walls it shows behind its own close-ups.
 std::optional<Transform> findCopy(const Node& node, const std::string& label) {
+    if (node.traits.value("backdrop", false)) return std::nullopt;
     if (node.traits.value("copyOf", "") == label) return node.firstTransform();
     for (const Node& child : node.children) {
         if (const auto found = findCopy(child, label)) return node.firstTransform() * *found;
     }
     return std::nullopt;
-}
-
-// A close-up near the edge of its wall looks past it; there the wall continues as its mirror image.
-std::string continued(const std::string& wall, Rect seen) {
-    const std::string id = "wall" + contentHash(wall);
-    std::string svg = fmt::format(R"(<defs><g id="{}">{}</g></defs>)", id, wall);
-    for (const int row : {-1, 1, 0}) {
-        for (const int column : {-1, 1, 0}) {
-            const Transform mirror{column ? -1.f : 1.f, 0, 0, row ? -1.f : 1.f,
-                                   column > 0         ? 2 * kStageRect.w - 1
-                                   : column<0, row> 0 ? 2 * kStageRect.h - 1
-                                                      : row < 0};
-            if (mirror(kStageRect).overlaps(seen))
-                svg += placed(fmt::format(R"(<use href="#{}"/>)", id), mirror);
-        }
-    }
-    return svg;
-}
-
-Node softBackdrop(const std::string& wall, const Transform& toWall, float blur) {
-    const Rect region = kStageRect.grown(3 * blur + 4);
-    const std::string id = fmt::format("soft{}", blur * 100);
-    std::string svg = placed(continued(wall, toWall(region)), toWall.inverse());
-    if (blur > 0) {
-        svg = fmt::format(
-            R"svg(<filter id="{0}" filterUnits="userSpaceOnUse" x="{1}" y="{1}" width="{2}" height="{3}" )svg"
-            R"svg(color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="{4}"/></filter>)svg"
-            R"svg(<g filter="url(#{0})">{5}</g>)svg",
-            id, region.x, region.w, region.h, blur, svg);
-    }
-    const Node drawing{.svg = kGround + svg, .extent = kStageRect};
-    return {.children = {drawing}, .sharpness = std::clamp(1.2f / std::max(blur, 0.1f), 0.25f, 1.f)};
 }
 
 // One clear pixel would cost a scene's own backdrop the format that is quickest to decode.
@@ -112,7 +63,7 @@ public:
         return room;
     }
 
-    Node preview(int wall) { return {.svg = still(scenes_.at(wall).node, ""), .extent = kStageRect}; }
+    Node preview(int wall) { return {.svg = firstLook(scenes_.at(wall).node), .extent = kStageRect}; }
 
 private:
     struct Scene {
@@ -133,15 +84,38 @@ private:
             const json behind = settings.take("behind");
             settings.expectNoMore();
             if (behind == false) return;
-            const auto [host, toHost] = behind.is_null() ? hostOf(scene.label) : chosenHost(Fields(behind));
-            addBackdrop(host);
-            const Node backdrop = softBackdrop(still(scenes_.at(host).node, scene.label), toHost, blur);
-            scene.node.children.insert(scene.node.children.begin(), backdrop);
+            std::vector<Node> backdrops;
+            if (behind.is_null()) {
+                const auto [host, toHost] = hostOf(scene.label);
+                backdrops.push_back(
+                    backdropOf(host, {.toWall = toHost, .blur = blur, .leftOut = scene.label}));
+            } else {
+                Fields chosen(behind);
+                const auto host = chosen.take<std::string>("scene", "img1");
+                const Transform toWall = framing(chosen);
+                if (host != "wall") {
+                    backdrops.push_back(
+                        backdropOf(std::stoi(host.substr(3)), {.toWall = toWall, .blur = blur}));
+                }
+                // Whichever wall the player is on: the room shows that one's.
+                for (int wall = 1; host == "wall" && wall <= walls_; ++wall) {
+                    backdrops.push_back(backdropOf(wall, {.toWall = toWall, .blur = blur}));
+                    backdrops.back().traits["hidden"] = true;
+                }
+            }
+            scene.node.children.insert(scene.node.children.begin(), backdrops.begin(), backdrops.end());
         } catch (const Mistake&) {
             throw;
         } catch (const std::exception& error) {
             throw Mistake(scene.node.where, error.what());
         }
+    }
+
+    Node backdropOf(int host, View view) {
+        addBackdrop(host);
+        const Scene& behind = scenes_.at(host);
+        view.wall = behind.label;
+        return backdrop(behind.node, view);
     }
 
     std::pair<int, Transform> hostOf(const std::string& label) const {
@@ -152,12 +126,11 @@ private:
             fmt::format("no scene holds a copy of {}, so it must say what is \"behind\" it", label));
     }
 
-    static std::pair<int, Transform> chosenHost(Fields behind) {
-        const int host = std::stoi(behind.take<std::string>("scene", "img1").substr(3));
+    static Transform framing(Fields& behind) {
         const float scale = behind.take("scale", 0.5f);
         const Vec2 middle{400, 207}, at = behind.takePoint("at").value_or(middle);
         behind.expectNoMore();
-        return {host, Pose{at - middle * scale, {scale, scale}}.transform()};
+        return Pose{at - middle * scale, {scale, scale}}.transform();
     }
 
     Builder& builder_;
