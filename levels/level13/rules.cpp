@@ -56,9 +56,12 @@ void nets(Level& level) {
                              .goal = Milestone{tops[n - 1], hit(5 + n), {show(Path("alp") + n)}},
                              .control = Path("but") + n});
 
-    level.closeUp("img7", from(kCamp, "click7").showing(2, netsChestOpen))
-        .add(shoreLock("butt", {3, 7, 6, 5, 4}, hits(6, 10), netsChestOpen, uncover({1}, "lid")))
-        .add(item(1));
+    Scene& chest =
+        level.closeUp("img7", from(kCamp, "click7").showing(2, netsChestOpen))
+            .add(shoreLock("butt", {3, 7, 6, 5, 4}, hits(6, 10), netsChestOpen, uncover({1}, "lid")))
+            .add(item(1));
+    // The chest shows what its wheels wait for: an empty net for each net not yet hauled in.
+    for (int n = 1; n <= 5; ++n) chest.rebuild(hit(5 + n), {hide(Path("waits") + n)});
 }
 
 // The tide board and the totem give away the boxes with the two fish.
@@ -75,14 +78,22 @@ void fishBoxes(Level& level) {
 }
 
 // The pot goes on the bear's fire first, then the two fish; the fed bear ambles off the crate it sat on.
+// Its thought keeps up: the pot, then whichever fish the pot still lacks.
 void bearsSupper(Level& level) {
+    const Effects crossOffFish{when(firstFishIn, {hide("beer.wantsFish.plainFish")}),
+                               when(secondFishIn, {hide("beer.wantsFish.stripedFish")})};
     level.scene(kCamp)
-        .add(Drop{.item = 1, .on = "beer", .effects = {show("pot"), send("pot", 2)}, .done = potHung})
+        .add(Drop{.item = 1,
+                  .on = "beer",
+                  .effects = {show("pot"), send("pot", 2), hide("beer.wantsPot"), show("beer.wantsFish")},
+                  .done = potHung})
         .onFrame("pot", 2, {hide("pot.fish1"), hide("pot.fish2")})
         .add(DropSet{
             .on = "beer",
             .slots = {{2, "pot.fish1", firstFishIn, potHung}, {3, "pot.fish2", secondFishIn, potHung}},
-            .full = {play("beer")}})
+            .full = {play("beer")},
+            .each = crossOffFish})
+        .rebuild(!(firstFishIn && secondFishIn), crossOffFish)
         .add(InputLockAnimation{"beer", locked(14).releasingAt(13)});
     looseItem(level, kCamp, 17, item(8));
 }
