@@ -41,13 +41,14 @@ WheelLock stoneLock(Path pieces, std::vector<int> code, When clue, Flag open, Pa
 
 // Six planks lie about the field; laid on the bridge, they open the way to the igloos and the board.
 void bridge(Level& level) {
-    const std::vector<std::pair<const char*, const char*>> planks{
-        {kIgloos, "wood1hit"},     {kPillars, "wood2hit"},    {kPillars, "wood3hit"},
-        {kStoneRooms, "wood4hit"}, {kStoneRooms, "wood5hit"}, {kStoneRooms, "wood6hit"}};
+    // Where each lies: the wall, its hotspot, and the plank's own name, which an item needs as a literal.
+    const std::vector<std::tuple<const char*, const char*, const char*>> planks{
+        {kIgloos, "wood1hit", "wood1"},     {kPillars, "wood2hit", "wood2"},
+        {kPillars, "wood3hit", "wood3"},    {kStoneRooms, "wood4hit", "wood4"},
+        {kStoneRooms, "wood5hit", "wood5"}, {kStoneRooms, "wood6hit", "wood6"}};
     for (int n = 1; n <= 6; ++n) {
-        const auto& [wall, hotspot] = planks[n - 1];
-        static const char* const names[] = {"wood1", "wood2", "wood3", "wood4", "wood5", "wood6"};
-        level.closeUp(Path("img") + (n + 3), from(wall, hotspot)).add(item(names[n - 1], n));
+        const auto& [wall, hotspot, plank] = planks[n - 1];
+        level.closeUp(Path("img") + (n + 3), from(wall, hotspot)).add(item(plank, n));
     }
     level.scene(kIgloos).add(DropSet{.on = "wooduse", .slots = slots("wd", 6, {.side = 1, .hit = 4})});
 }
