@@ -170,19 +170,19 @@ Effect goTo(Path scene) {
 }
 
 Effect lockInput() {
-    return Effect::onRoom([](const Context& context) { context.room.clip().setInput(false); });
+    return Effect::onRoom([](const Context& context) { context.room.setInput(false); });
 }
 
 Effect releaseInput() {
-    return Effect::onRoom([](const Context& context) { context.room.clip().setInput(true); });
+    return Effect::onRoom([](const Context& context) { context.room.setInput(true); });
 }
 
 Effect lockLevel() {
-    return Effect::onRoom([](const Context& context) { context.room.levelRoot().setInput(false); });
+    return Effect::onRoom([](const Context& context) { context.room.setInput(false, true); });
 }
 
 Effect releaseLevel() {
-    return Effect::onRoom([](const Context& context) { context.room.levelRoot().setInput(true); });
+    return Effect::onRoom([](const Context& context) { context.room.setInput(true, true); });
 }
 
 Effect playSound(std::string name) {

@@ -39,6 +39,15 @@ void RoomClip::goTo(const Path& scene) {
     clip_.stopAt(scene.text);
 }
 
+void RoomClip::setInput(bool on, bool levelWide) {
+    if (!on) {
+        for (const Path& passage : scene().passages) {
+            if (Clip* clip = clip_.find(passage.text); clip && clip->playing()) clip->stopAt(1);
+        }
+    }
+    (levelWide ? levelRoot() : clip_).setInput(on);
+}
+
 const Scene* RoomClip::original(const Clip& copy) const {
     if (copy.symbol().copyOf.empty()) return nullptr;
     const auto found = level_.scenes().find(copy.symbol().copyOf);

@@ -26,6 +26,8 @@ public:
     const std::string& sceneLabel() const { return scene().label.text; }
     void goTo(const Path& scene);
     bool takesInput() const { return clip_.inputOn(); }
+    /// Switches the room's input, or the level's; locking sends the wall's transitions back to their start.
+    void setInput(bool on, bool levelWide = false);
     /// Whether that wall copy on the scene shown really gives its items.
     bool givesFrom(const stage::Clip& copy) const;
 

@@ -69,6 +69,8 @@ public:
     bool isWall = false;
     std::string wall;  ///< For a close-up: the scene it is opened from.
     std::optional<Effect> left, right, down;
+    /// The wall's transitions, which a lock of the room sends back to their start.
+    std::vector<Path> passages;
     std::vector<DropRule> drops;
     std::vector<Solution> solutions;
     std::vector<Overlay> overlays;

@@ -5,6 +5,7 @@
 #include "room/clips/families.h"
 #include "room/level.h"
 #include "room/prizes.h"
+#include "room/puzzles/asleep.h"
 #include "room/puzzles/clues.h"
 #include "room/puzzles/collection_display.h"
 #include "room/puzzles/drop_set.h"

@@ -80,7 +80,7 @@ void woodshed(Level& level) {
                        .targets = {6, 8},
                        .needs = signSeen,
                        .solved = letterboxOpen,
-                       .effects = {show("itm2")},
+                       .effects = {show("itm2"), show("bolcover")},
                        .restoresPieces = false})
         .add(item(2));
 

@@ -64,7 +64,7 @@ void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, W
 
 void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
     lock.restoresPieces = false;
-    scene.add(lock).add(ItemHolder{lock.door, locked(15), std::move(prizes)});
+    scene.add(Asleep{"rime", lock.needs}).add(lock).add(ItemHolder{lock.door, locked(15), std::move(prizes)});
 }
 
 // The first letter: ten pieces make up the station's sign, whose train carries the wagon's code.
@@ -134,6 +134,7 @@ void penguin(Level& level) {
             .goal = {1, 2, 3, 4, 5, 5, 5, 5, 6},
             .needs = posterSeen,
             .solved = boardSolved})
+        .add(Asleep{"rime", posterSeen})
         .add(ItemHolder{"m1zm75", locked(15), {item(kWindingKey)}});
     openedWith(kWindingKey, level.nearer(kPlatform, 25), {"penquin", locked(10), {item(kKettle)}},
                penguinWound, tinsWound);
@@ -232,6 +233,7 @@ void lockedMedallions(Level& level) {
                        .solved = strongboxOpen,
                        .effects = {play("door10")},
                        .restoresPieces = false})
+        .add(Asleep{"rime", clockSeen})
         .add(ItemHolder{"door10", locked(15), {item(46)}});
 
     looseItem(level, kTerrace, 49, item(kBottle));
@@ -290,6 +292,7 @@ void departure(Level& level) {
                             .needs = crestSeen,
                             .solved = ringSolved,
                             .placed = medallions})
+        .add(Asleep{"rime", crestSeen})
         .add(ItemHolder{"door15", locked(15), {item(kTicket)}});
     level.scene(kTerrace)
         .add(Drop{.item = kTicket, .on = "santa", .effects = {send("santa", 2), play("eanim")}})

@@ -149,7 +149,12 @@ void punchAndStars(Level& level) {
                         .slots = slots("star", 4, {.side = 14, .hit = 44}),
                         .full = {play("leaf")},
                         .parts = DropSet::Parts::ShowFrame2};
-    level.closeUp("img41", from(square, "click41").spentBy(stars.isFull())).add(stars);
+    // Once open, the door leads through from its close-up too.
+    level.closeUp("img41", from(square, "click41").spentBy(stars.isFull()))
+        .add(stars)
+        .add(Hotspot{"click04", tower})
+        .onFrame("leaf", 24, {show("click04")})
+        .rebuild(stars.isFull(), {show("click04")});
     level.scene(square).add(Hotspot{"click4", tower});
 }
 
@@ -158,6 +163,7 @@ void towerToLane(Level& level) {
     level.scene(tower).add(OneShot{"kath1", hit(50)}).add(OneShot{"kath2", hit(51)});  // Two shutters.
     Spot{tower, 73}.closeUp(level).add(ClueScene{skySeen});
     level.closeUp("img74", from(market, "click74").showing(2, laneOpen))
+        .add(Asleep{"rime", skySeen})
         .add(WheelLock{.pieces = "bak",
                        .targets = {9, 6, 8},
                        .needs = skySeen,

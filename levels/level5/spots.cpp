@@ -40,7 +40,7 @@ Scene& container(Level& level, Spot spot, When won, const std::vector<int>& priz
 
 void locker(Level& level, Spot spot, WheelLock lock, const std::vector<int>& prizes) {
     lock.effects = uncover(prizes);
-    container(level, spot, lock.solved, prizes).add(lock);
+    container(level, spot, lock.solved, prizes).add(Asleep{"rime", lock.needs}).add(lock);
 }
 
 void showcase(Level& level, Spot spot, DropSet parts, int prize) {

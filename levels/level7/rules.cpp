@@ -190,6 +190,7 @@ void stars(Level& level) {
                        .solved = strongboxOpen,
                        .effects = {send("numtop", 2), hide("str", 1, 4)},
                        .setsSolved = false})
+        .add(Asleep{"rime", starsSeen})
         .add(Holder{"numtop", strongboxOpen, {item("greenbag", 26)}});
 
     const When emptied{taken("rstar"), taken("bstar"), taken("pstar")};

@@ -28,6 +28,12 @@ void SceneLink::addTo(Scene& from) const {
     timing.apply(from, clip, also + Effects{goTo(scene)});
 }
 
+void WallTransition::addTo(Scene& wall) const {
+    (arrow == Arrow::Left ? wall.left : wall.right) = play(clip);
+    wall.onFrame(clip, arrivesAt, {stop(), goTo(to)});
+    wall.passages.push_back(clip);
+}
+
 void GateClip::addTo(Scene& scene) const {
     const auto arm = [hotspot = hotspot, tap = tap](const Context& context) {
         if (stage::Clip* way = context.find(hotspot))

@@ -66,6 +66,21 @@ struct SceneLink {
     void addTo(Scene& from) const;
 };
 
+/// The way from one wall to the next: the wall's arrow plays it, and on its arrival frame the room is on the
+/// other wall, which takes the clip away with the wall it stood on. Input stays on throughout, so a second
+/// tap restarts it, the other arrow races it, and a hotspot leaves before it arrives. A clip that locks the
+/// room sends it back to frame 1, for arriving then would take the lock away with its wall.
+struct WallTransition {
+    enum class Arrow { Left, Right };
+
+    Path clip;
+    Arrow arrow;
+    Path to;
+    int arrivesAt = 13;
+
+    void addTo(Scene& wall) const;
+};
+
 /// A scene link that waits for a tap: the hotspot inside it leads on once the gate is open.
 struct GateClip {
     Path clip;

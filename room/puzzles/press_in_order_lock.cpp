@@ -5,9 +5,18 @@
 namespace room {
 namespace {
 
+// A press that counts stays lit, so the player sees how far the order has gone.
+constexpr stage::Color kCounted = 0xffd25a;
+
 struct Count {
     int cont = 1;  ///< The number of the button expected next.
 };
+
+// A button with a second frame shows it while its press counts; any button glows meanwhile.
+void light(stage::Clip& button, bool lit) {
+    button.setGlow(lit ? std::optional<stage::Color>(kCounted) : std::nullopt);
+    if (button.frames() >= 2) button.stopAt(lit ? 2 : 1);
+}
 
 int& expectedBy(const Path& door, const Context& context) {
     return context.room.clip()[door.text].state<Count>().cont;
@@ -24,7 +33,15 @@ void PressInOrderLock::addTo(Scene& scene) const {
     for (int number = 1; number <= buttons; ++number) {
         const auto press = [lock = *this, number, prefix, inOrder](const Context& context) {
             int& cont = expectedBy(lock.door, context);
-            cont = number == cont && lock.needs(context.flags()) ? cont + 1 : 1;
+            const bool counts = number == cont && lock.needs(context.flags());
+            if (counts) {
+                light(*context.self, true);
+            } else {
+                for (int each = 1; each < cont; ++each)
+                    if (stage::Clip* lit = context.room.clip().find((prefix + each).text)) light(*lit, false);
+                context.self->pop();
+            }
+            cont = counts ? cont + 1 : 1;
             if (cont <= lock.buttons) return;
             for (int each = 1; each <= lock.buttons; ++each)
                 context.room.clip()[(prefix + each).text].off(stage::Event::Tap);

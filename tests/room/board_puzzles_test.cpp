@@ -36,6 +36,27 @@ TEST_F(BoardPuzzles, AnOrderNeedsItsClueAndThenItsConfirmButton) {
     EXPECT_FALSE(room->inventory().holds(7));
 }
 
+TEST_F(BoardPuzzles, PressesThatCountStayLitUntilAWrongOnePutsThemOut) {
+    level.closeUp("img34").add(PressInOrderLock{.door = "door5", .buttons = 3, .solved = hit(6)});
+    start("img34");
+    tapEach("N", {1, 2});
+    EXPECT_TRUE(clip("N1").glow() && clip("N2").glow());
+    tap("N1");
+    EXPECT_FALSE(clip("N1").glow() || clip("N2").glow()) << "a wrong press lights nothing";
+    tapEach("N", {1, 2, 3});
+    EXPECT_TRUE(room->flags()[hit(6)]);
+}
+
+TEST_F(BoardPuzzles, WhatWaitsShowsItUntilWokenOnEveryEntry) {
+    level.closeUp("img34").add(Asleep{"N4", hit(4)});
+    start("img34");
+    EXPECT_TRUE(clip("N4").visible());
+    room->flags().set(hit(4));
+    room->goTo("img1");
+    room->goTo("img34");
+    EXPECT_FALSE(clip("N4").visible());
+}
+
 TEST_F(BoardPuzzles, ASwapStartsOnlyFromTheTileThatListsTheOtherAndDiesWithItsScene) {
     level.closeUp("img59").add(TileSwapPuzzle{"door15", {{}, {1, 3}, {2}}, {2, 1, 2}, {1, 2, 2}, {}, hit(4)});
     start("img59");

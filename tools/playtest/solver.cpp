@@ -35,6 +35,13 @@ std::set<const Clip*> notToBeTried(room::RoomClip& room) {
     return clips;
 }
 
+bool walking(room::RoomClip& room) {
+    return std::ranges::any_of(room.scene().passages, [&](const room::Path& passage) {
+        const Clip* clip = room.clip().find(passage.text);
+        return clip && clip->playing();
+    });
+}
+
 std::string whatIsLeft(room::RoomClip& room) {
     std::vector<std::string> held, unset;
     for (const auto& [number, entry] : room.inventory().entries()) {
@@ -82,6 +89,8 @@ bool Solver::tap(Clip& clip) {
     if (!point) return false;
     const Place place{room().sceneLabel(), clip.path(&room().clip())};
     hand_.tap(*point);
+    // A walk between walls arrives some frames after the tap that starts it.
+    hand_.waitUntil([&] { return !game_.room() || game_.levelEnded() || !walking(room()); });
     if (!game_.room()) return true;
     if (room().sceneLabel() == place.first) {
         leadsTo_.erase(place);
