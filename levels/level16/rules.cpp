@@ -219,7 +219,8 @@ void mirrorAndRocket(Level& level) {
         Drop{.item = 23, .on = "glassuse", .effects = {show("glass26")}, .done = glassPlaced});
     level.closeUp("img28", from(kPorch, "rokethit"))
         .add(houseLock("rac", {3, 7}, glassPlaced, rocketOpen, {send("rocketop", 2)}, true))
-        .add(holder("rocketop", rocketOpen, {item("finalkey", 24)}));
+        .add(holder("rocketop", rocketOpen, {item("finalkey", 24)}))
+        .rebuild(rocketOpen, {send("rocketop", 2)});
     level.scene(kPorch).givesFromCopy("img28");
 }
 
