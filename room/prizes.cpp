@@ -1,5 +1,7 @@
 #include "room/prizes.h"
 
+#include "room/puzzles/clues.h"
+
 namespace room {
 
 void looseItem(Level& level, Path scene, const Hotspot& openedBy, const Item& thing) {
@@ -8,6 +10,10 @@ void looseItem(Level& level, Path scene, const Hotspot& openedBy, const Item& th
 
 void looseItem(Level& level, Path wall, int number, const Item& thing) {
     looseItem(level, Path("img", wall.where) + number, from(wall, number), thing);
+}
+
+void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
+    scene.add(OneShot{holder.clip, opened}).add(holder);
 }
 
 Effects uncover(const std::vector<int>& prizes, Path door) {

@@ -2,6 +2,7 @@
 
 // What nearly every numbered-item room does with its items.
 
+#include "room/clips/families.h"
 #include "room/item.h"
 #include "room/level.h"
 
@@ -11,6 +12,9 @@ namespace room {
 void looseItem(Level& level, Path scene, const Hotspot& openedBy, const Item& thing);
 /// The same for `img<number>`, opened by `click<number>` on that wall.
 void looseItem(Level& level, Path wall, int number, const Item& thing);
+
+/// A holder that opens on the first tap on it and stays open: a lid, a stone, a mitten.
+void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened);
 
 /// Opens a two-frame door and shows the items `itm<K>` behind it.
 Effects uncover(const std::vector<int>& prizes, Path door = "hatch");

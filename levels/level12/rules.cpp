@@ -53,11 +53,6 @@ Scene& closeUp(Level& level, const char* wall, int number, When done, int frame,
                          from({wall, here}, number).showing(frame, std::move(done)));
 }
 
-/// A holder that opens on the first tap, and stays open.
-void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
-    scene.add(OneShot{holder.clip, opened}).add(holder);
-}
-
 /// A room lock whose solve opens a door that offers its prize, with input left on.
 void lockedDoor(Scene& scene, WheelLock lock, const char* door, int offerFrame, int prize) {
     lock.effects = Effects{play(door)} + lock.effects;

@@ -54,10 +54,6 @@ Viewing onTheBench(Sides items) {
     return {std::move(items), true};
 }
 
-void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
-    scene.add(OneShot{holder.clip, opened}).add(holder);
-}
-
 void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent = {}) {
     scene.add(holder).add(Drop{tool, holder.clip, !opened, {play(holder.clip)}, opened, std::move(spent)});
 }
