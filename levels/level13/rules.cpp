@@ -68,11 +68,13 @@ void nets(Level& level) {
 void fishBoxes(Level& level) {
     level.nearer(kIceHoles, 8).add(ClueScene{tideBoardSeen});
     level.closeUp("img9", from(kLanding, "click9").showing(2, sledBoxOpen))
+        .add(Asleep{"rime", tideBoardSeen})
         .add(shoreLock("col", {6, 2, 3}, tideBoardSeen, sledBoxOpen, uncover({2}, "lid")))
         .add(item(2));
 
     level.nearer(kLanding, 10).add(ClueScene{totemSeen});
     level.nearer(kHarbour, 11)
+        .add(Asleep{"rime", totemSeen})
         .add(shoreLock("co", {2, 5, 4}, totemSeen, quayLockerOpen, {play("door1"), show("itm3")}))
         .add(item(3));
 }
@@ -154,12 +156,12 @@ void iceStore(Level& level) {
         .onFrame("ani2", 1, {when(goldKeyIn, {send(itself, 3)})})
         .add(shoreLock("ani", {9, 9}, {keyPlateSeen, blueKeyIn, goldKeyIn}, storeUnbolted,
                        {send("lock1", 2)}));
-    // From across the harbour the keys show as they go in, and are gone once the door slides open.
+    // From across the harbour the keys show upright as they go in, and bow down once the bolt is drawn.
     level.scene(kHarbour)
-        .rebuild({}, {hide("key1"), hide("key2")})
+        .rebuild({}, {hide("key1"), hide("key2"), hide("key1down"), hide("key2down")})
         .rebuild(blueKeyIn, {show("key1")})
         .rebuild(goldKeyIn, {show("key2")})
-        .rebuild(storeUnbolted, {hide("key1"), hide("key2")});
+        .rebuild(storeUnbolted, {hide("key1"), hide("key2"), show("key1down"), show("key2down")});
     looseItem(level, kHarbour, 26, item(16));
 }
 
@@ -174,6 +176,7 @@ void penguinAndFish(Level& level) {
                   .effects = {send("heart1", 2), sendEach("fis", {2, 2, 2, 2})},
                   .done = fishRisen});
     level.nearer(kHarbour, 21)
+        .add(Asleep{"rime", fishRisen})
         .add(shoreLock("ron", {3, 4, 7, 6}, fishRisen, heartBoxOpen, {play("door2"), show("itm13")}))
         .add(item(13));
 }
