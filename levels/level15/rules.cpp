@@ -50,11 +50,6 @@ WheelLock villageLock(Path pieces, std::vector<int> code, When clue, Flag open, 
             .turnsWhenSolved = true};
 }
 
-// Something that a lock, a drop or a tap opens, and that records this itself.
-ItemHolder holder(Path clip, Flag opened, Items items) {
-    return {std::move(clip), twoFrames(), std::move(items), {set(opened)}};
-}
-
 // A key dropped on its door plays the animation that opens the door.
 Scene& keyDoor(Scene& scene, int key, Path door, Path movie, int end) {
     return scene
@@ -76,18 +71,18 @@ void ribbonsAbout(Level& level) {
     level.closeUp("img6", from(kStreet, "shoehit")).add(ClueClip{"shoe", shoeTipped});
     level.closeUp("img7", from(kYard, "pophit"))
         .add(villageLock("pvr", {6, 3, 4, 5}, shoeTipped, iceBoxOpen, {send("popice", 2)}))
-        .add(holder("popice", iceBoxOpen, {item("ribban2", 3)}));
+        .add(recordingHolder("popice", iceBoxOpen, {item("ribban2", 3)}));
 
     level.closeUp("img8", from(kIgloo, "redpophit")).add(ClueScene{flameSeen});
     level.closeUp("img9", from(kStreet, "stonehit"))
         .add(
             villageLock("mri", {9, 7, 10}, flameSeen, iceDrawerOpen, {send("icedrow", 2), hide("mri", 1, 3)}))
-        .add(holder("icedrow", iceDrawerOpen, {item("ribban3", 4)}));
+        .add(recordingHolder("icedrow", iceDrawerOpen, {item("ribban3", 4)}));
 
     level.closeUp("img10", from(kStreet, "gstarhit")).add(ClueScene{windowSeen});
     level.closeUp("img11", from(kYard, "stickhit"))
         .add(villageLock("str", {2, 1, 2}, windowSeen, stickDrawerOpen, {send("drow1", 2)}))
-        .add(holder("drow1", stickDrawerOpen, {item("ribban4", 5)}));
+        .add(recordingHolder("drow1", stickDrawerOpen, {item("ribban4", 5)}));
 
     // The toy's hand drops a candy that shows the ice wall's code; it may be played again.
     level.closeUp("img14", from(kIgloo, "toyshit"))
@@ -96,7 +91,7 @@ void ribbonsAbout(Level& level) {
         .rebuild(candyFallen, {send("toycandy", 15)});
     level.closeUp("img15", from(kIgloo, "colballvhit"))
         .add(villageLock("rob", {3, 4, 2}, candyFallen, iceWallOpen, {send("icewall", 2), hide("rob", 1, 3)}))
-        .add(holder("icewall", iceWallOpen, {item("ribban5", 6)}));
+        .add(recordingHolder("icewall", iceWallOpen, {item("ribban5", 6)}));
 
     level.scene(kStreet).givesFromCopy("img9");
     level.scene(kIgloo).givesFromCopy("img15");
@@ -133,7 +128,7 @@ void streetLights(Level& level) {
     level.closeUp("img21", from(kIgloo, "bpothit"))
         .add(villageLock("sym", {8, 6, 4, 7}, hits(17, 20), blueChurnOpen,
                          {send("bpot", 2), hide("sym", 1, 4), spend(7)}))
-        .add(holder("bpot", blueChurnOpen, {item("ribban6", 8)}));
+        .add(recordingHolder("bpot", blueChurnOpen, {item("ribban6", 8)}));
     level.scene(kIgloo).givesFromCopy("img21");
 }
 
@@ -148,7 +143,7 @@ void ribbonTree(Level& level) {
                                {6, "rib5", hit(25)},
                                {8, "rib6", hit(26)}},
                      .full = {send("tree", 2)}})
-        .add(holder("tree", treeOpen, {item("key2", 9)}));
+        .add(recordingHolder("tree", treeOpen, {item("key2", 9)}));
 
     const GateClip houseDoor{"housedoor", twoFrames(), "room", {goTo(kParlour)}, {set(houseOpen)}};
     keyDoor(level.closeUp("img23", from(kStreet, "househit")), 9, "housedoor", "movie2", 36)
@@ -174,7 +169,7 @@ void stars(Level& level) {
         .add(DropSet{.on = "rstaruse",
                      .slots = {{10, "rstar1", hit(31)}, {11, "rstar2", hit(32)}, {12, "rstar3", hit(33)}},
                      .full = {send("treestar", 2)}})
-        .add(holder("treestar", treeStarOpen, {item("key3", 13)}));
+        .add(recordingHolder("treestar", treeStarOpen, {item("key3", 13)}));
     level.scene(kParlour).givesFromCopy("img24");
     level.scene(kGarden).givesFromCopy("img27");
 }
@@ -215,7 +210,7 @@ void board(Level& level) {
     level.scene("img24")
         .add(villageLock("air", {2, 4}, {firstBallRolled, secondBallRolled}, knifeDrawerOpen,
                          {send("drow2", 2), hide("air", 1, 2)}))
-        .add(holder("drow2", knifeDrawerOpen, {item("knife", 16)}));
+        .add(recordingHolder("drow2", knifeDrawerOpen, {item("knife", 16)}));
 }
 
 // The knife cuts both gift boxes open; their four diamonds open the last drawer, which has the snowman's key.
@@ -238,8 +233,8 @@ void diamonds(Level& level) {
                   .chain = "knife"})
         .add(RevealAnimation{"movie6", locked(18), {send("pbox", 2)}})
         .add(RevealAnimation{"movie7", plain(18), {send("rbox", 2)}})
-        .add(holder("pbox", greenBoxOpen, {item("gdaimond", 17), item("rdaimond", 18)}))
-        .add(holder("rbox", redBoxOpen, {item("bdaimond", 19), item("ydaimond", 20)}));
+        .add(recordingHolder("pbox", greenBoxOpen, {item("gdaimond", 17), item("rdaimond", 18)}))
+        .add(recordingHolder("rbox", redBoxOpen, {item("bdaimond", 19), item("ydaimond", 20)}));
     level.scene(kGarden).givesFromCopy("img32");
 
     level.scene("img24")
@@ -249,7 +244,7 @@ void diamonds(Level& level) {
                                {19, "bdai", hit(44)},
                                {20, "ydai", hit(45)}},
                      .full = {send("drow3", 2), hide("gdai"), hide("rdai"), hide("bdai"), hide("ydai")}})
-        .add(holder("drow3", diamondDrawerOpen, {item("finalkey", 21)}));
+        .add(recordingHolder("drow3", diamondDrawerOpen, {item("finalkey", 21)}));
 }
 
 // The snowman's key opens the village gate. Input stays off from the drop to the end: the key is spent.

@@ -50,11 +50,6 @@ WheelLock houseLock(Path pieces, std::vector<int> code, When clue, Flag open, Ef
             .turnsWhenSolved = keepsPieces};
 }
 
-// A drawer, door or box that a lock or a full set opens: it offers what it holds and records that itself.
-ItemHolder holder(Path clip, Flag opened, Items items) {
-    return {std::move(clip), twoFrames(), std::move(items), {set(opened)}};
-}
-
 // Each doorway is a short walk: the arrow starts it, and it arrives on the next wall at its frame 13.
 void doorways(Level& level) {
     level.wall(kParlour).add(WallTransition{"box1", Arrow::Right, kHearth});
@@ -106,13 +101,13 @@ void smileys(Level& level) {
     level.closeUp("img12", from(kPorch, "cubhit"))
         .add(houseLock("pvr", {5, 2, 3, 4}, hits(8, 11), pantryOpen, {send("coldrow", 2), hide("pvr", 1, 4)},
                        false))
-        .add(holder("coldrow", pantryOpen, {item("smily1", 5)}));
+        .add(recordingHolder("coldrow", pantryOpen, {item("smily1", 5)}));
 
     level.scene(kNursery).add(SwitchSet{.switches = switches("candy", 4, {.on = 31})});
     level.closeUp("img13", from(kStudy, "cubhit2"))
         .add(houseLock("mri", {3, 2, 3, 4}, hits(31, 34), chestOpen, {send("coldrow2", 2), hide("mri", 1, 4)},
                        false))
-        .add(holder("coldrow2", chestOpen, {item("smily2", 6)}));
+        .add(recordingHolder("coldrow2", chestOpen, {item("smily2", 6)}));
 
     level.closeUp("img14", from(kHearth, "leefrhit")).add(ClueScene{hit(47)});
     level.closeUp("img15", from(kHearth, "leefbhit")).add(ClueScene{hit(48)});
@@ -121,7 +116,7 @@ void smileys(Level& level) {
     level.closeUp("img18", from(kNursery, "drowhit"))
         .add(houseLock("str", {10, 9, 8, 6}, hits(47, 50), deskDrawerOpen,
                        {send("drow1", 2), hide("str", 1, 4)}, false))
-        .add(holder("drow1", deskDrawerOpen, {item("smily3", 7)}));
+        .add(recordingHolder("drow1", deskDrawerOpen, {item("smily3", 7)}));
 
     level.scene(kPorch).givesFromCopy("img12");
     level.scene(kStudy).givesFromCopy("img13");
@@ -134,7 +129,7 @@ void bagOfDiamonds(Level& level) {
         .add(DropSet{.on = "cubdoor",
                      .slots = slots("smi", 3, {.side = 5, .hit = 15}),
                      .full = {send("cubdoor", 2), hide("smi", 1, 3)}})
-        .add(holder("cubdoor", cupboardOpen, {item("knife", 8)}));
+        .add(recordingHolder("cubdoor", cupboardOpen, {item("knife", 8)}));
 
     static constexpr const char* kDiamonds[]{"daimond1", "daimond2", "daimond3",
                                              "daimond4", "daimond5", "daimond6"};
@@ -145,7 +140,7 @@ void bagOfDiamonds(Level& level) {
         .add(ItemHolder{"bagmovie", locked(22).releasingAt(21), diamonds, {set(bagOpen)}})
         .rebuild(bagOpen, {send("bagmovie", 22)});
     // The slit bag shows on the study wall too, and its diamonds can be taken there.
-    level.scene(kStudy).add(holder("bag2", bagOpen, diamonds)).rebuild(bagOpen, {send("bag2", 2)});
+    level.scene(kStudy).add(recordingHolder("bag2", bagOpen, diamonds)).rebuild(bagOpen, {send("bag2", 2)});
 }
 
 // Three diamonds in each door of the study cabinet: the left gives a star, the right a key.
@@ -158,13 +153,13 @@ void cabinet(Level& level) {
         .add(DropSet{.on = "rdoor",
                      .slots = {{12, "bdai2", hit(23)}, {13, "rdai2", hit(24)}, {14, "ydai2", hit(25)}},
                      .full = {send("rdoor", 2), hide("bdai2"), hide("rdai2"), hide("ydai2")}})
-        .add(holder("ldoor", leftDoorOpen, {item("star1", 16)}))
-        .add(holder("rdoor", rightDoorOpen, {item("key1", 15)}));
+        .add(recordingHolder("ldoor", leftDoorOpen, {item("star1", 16)}))
+        .add(recordingHolder("rdoor", rightDoorOpen, {item("key1", 15)}));
 
     level.closeUp("img22", from(kParlour, "flowerhit"))
         .add(Drop{.item = 15, .on = "drow2", .effects = {play("keymovie")}})
         .add(RevealAnimation{"keymovie", locked(30).releasingAt(29), {send("drow2", 2)}})
-        .add(holder("drow2", flowerDrawerOpen, {item("star2", 17)}))
+        .add(recordingHolder("drow2", flowerDrawerOpen, {item("star2", 17)}))
         .rebuild(flowerDrawerOpen, {send("drow2", 2)});
 }
 
@@ -178,7 +173,7 @@ void lamps(Level& level) {
     level.closeUp("img23", from(kNursery, "toycubhit"))
         .add(houseLock("rob", {9, 6}, secondSmileyIn, toyCupboardOpen,
                        {send("toycuboard", 2), hide("rob", 1, 2)}, false))
-        .add(holder("toycuboard", toyCupboardOpen, {item("stick1", 18), item("stick2", 19)}));
+        .add(recordingHolder("toycuboard", toyCupboardOpen, {item("stick1", 18), item("stick2", 19)}));
     level.scene(kNursery).givesFromCopy("img23");
 }
 
@@ -200,7 +195,7 @@ void hearts(Level& level) {
         .add(DropSet{.on = "drow2",
                      .slots = {{20, "ht1", hit(40)}, {21, "ht2", hit(41)}},
                      .full = {send("drow2", 2), hide("ht1"), hide("ht2")}})
-        .add(holder("drow2", heartDrawerOpen, {item("cloths", 22)}));
+        .add(recordingHolder("drow2", heartDrawerOpen, {item("cloths", 22)}));
     level.scene(kNursery).givesFromCopy("img26");
 }
 
@@ -219,7 +214,7 @@ void mirrorAndRocket(Level& level) {
         Drop{.item = 23, .on = "glassuse", .effects = {show("glass26")}, .done = glassPlaced});
     level.closeUp("img28", from(kPorch, "rokethit"))
         .add(houseLock("rac", {3, 7}, glassPlaced, rocketOpen, {send("rocketop", 2)}, true))
-        .add(holder("rocketop", rocketOpen, {item("finalkey", 24)}))
+        .add(recordingHolder("rocketop", rocketOpen, {item("finalkey", 24)}))
         .rebuild(rocketOpen, {send("rocketop", 2)});
     level.scene(kPorch).givesFromCopy("img28");
 }

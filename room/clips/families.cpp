@@ -10,6 +10,10 @@ void ItemHolder::addTo(Scene& scene) const {
     timing.apply(scene, clip, also + Effects{items.offer()});
 }
 
+ItemHolder recordingHolder(Path clip, Flag opened, Items items) {
+    return {std::move(clip), twoFrames(), std::move(items), {set(opened)}};
+}
+
 void FlagSetter::addTo(Scene& scene) const {
     timing.apply(scene, clip, {set(flag)});
 }

@@ -28,6 +28,10 @@ struct ItemHolder {
     void addTo(Scene& scene) const;
 };
 
+/// A two-frame door, drawer or box that a lock, a drop or a tap opens: it offers what it holds and records
+/// that it opened, so the lock or drop need not.
+ItemHolder recordingHolder(Path clip, Flag opened, Items items);
+
 struct FlagSetter {
     Path clip;
     Timing timing;
