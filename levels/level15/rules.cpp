@@ -37,19 +37,6 @@ constexpr Flag knifeDrawerOpen = hit(39);
 constexpr Flag greenBoxOpen = hit(40), redBoxOpen = hit(41);
 constexpr Flag diamondDrawerOpen = hit(46);
 
-// The locks of this village need no solved guard: their pieces go on turning, and the clip they open
-// records it.
-WheelLock villageLock(Path pieces, std::vector<int> code, When clue, Flag open, Effects opens) {
-    return {.pieces = std::move(pieces),
-            .targets = std::move(code),
-            .needs = std::move(clue),
-            .solved = open,
-            .effects = std::move(opens),
-            .restoresPieces = false,
-            .setsSolved = false,
-            .turnsWhenSolved = true};
-}
-
 // A key dropped on its door plays the animation that opens the door.
 Scene& keyDoor(Scene& scene, int key, Path door, Path movie, int end) {
     return scene
@@ -70,18 +57,18 @@ void walls(Level& level) {
 void ribbonsAbout(Level& level) {
     level.closeUp("img6", from(kStreet, "shoehit")).add(ClueClip{"shoe", shoeTipped});
     level.closeUp("img7", from(kYard, "pophit"))
-        .add(villageLock("pvr", {6, 3, 4, 5}, shoeTipped, iceBoxOpen, {send("popice", 2)}))
+        .add(openedByItsClip("pvr", {6, 3, 4, 5}, shoeTipped, iceBoxOpen, {send("popice", 2)}))
         .add(recordingHolder("popice", iceBoxOpen, {item("ribban2", 3)}));
 
     level.closeUp("img8", from(kIgloo, "redpophit")).add(ClueScene{flameSeen});
     level.closeUp("img9", from(kStreet, "stonehit"))
-        .add(
-            villageLock("mri", {9, 7, 10}, flameSeen, iceDrawerOpen, {send("icedrow", 2), hide("mri", 1, 3)}))
+        .add(openedByItsClip("mri", {9, 7, 10}, flameSeen, iceDrawerOpen,
+                             {send("icedrow", 2), hide("mri", 1, 3)}))
         .add(recordingHolder("icedrow", iceDrawerOpen, {item("ribban3", 4)}));
 
     level.closeUp("img10", from(kStreet, "gstarhit")).add(ClueScene{windowSeen});
     level.closeUp("img11", from(kYard, "stickhit"))
-        .add(villageLock("str", {2, 1, 2}, windowSeen, stickDrawerOpen, {send("drow1", 2)}))
+        .add(openedByItsClip("str", {2, 1, 2}, windowSeen, stickDrawerOpen, {send("drow1", 2)}))
         .add(recordingHolder("drow1", stickDrawerOpen, {item("ribban4", 5)}));
 
     // The toy's hand drops a candy that shows the ice wall's code; it may be played again.
@@ -90,7 +77,8 @@ void ribbonsAbout(Level& level) {
         .add(FlagSetter{"toycandy", locked(15), candyFallen})
         .rebuild(candyFallen, {send("toycandy", 15)});
     level.closeUp("img15", from(kIgloo, "colballvhit"))
-        .add(villageLock("rob", {3, 4, 2}, candyFallen, iceWallOpen, {send("icewall", 2), hide("rob", 1, 3)}))
+        .add(openedByItsClip("rob", {3, 4, 2}, candyFallen, iceWallOpen,
+                             {send("icewall", 2), hide("rob", 1, 3)}))
         .add(recordingHolder("icewall", iceWallOpen, {item("ribban5", 6)}));
 
     level.scene(kStreet).givesFromCopy("img9");
@@ -126,8 +114,8 @@ void streetLights(Level& level) {
     }
 
     level.closeUp("img21", from(kIgloo, "bpothit"))
-        .add(villageLock("sym", {8, 6, 4, 7}, hits(17, 20), blueChurnOpen,
-                         {send("bpot", 2), hide("sym", 1, 4), spend(7)}))
+        .add(openedByItsClip("sym", {8, 6, 4, 7}, hits(17, 20), blueChurnOpen,
+                             {send("bpot", 2), hide("sym", 1, 4), spend(7)}))
         .add(recordingHolder("bpot", blueChurnOpen, {item("ribban6", 8)}));
     level.scene(kIgloo).givesFromCopy("img21");
 }
@@ -181,7 +169,8 @@ void barrels(Level& level) {
         .rebuild(mirrorOpen, {send("mirro", 2)});
 
     Scene& garden = level.scene(kGarden);
-    garden.add(villageLock("rac", {2, 4}, mirrorOpen, barrelsOpen, {send("barrel1", 2), send("barrel2", 2)}));
+    garden.add(
+        openedByItsClip("rac", {2, 4}, mirrorOpen, barrelsOpen, {send("barrel1", 2), send("barrel2", 2)}));
     // Each barrel holds a picture of its ball until the ball is taken from its close-up.
     const char* const balls[] = {"ball1", "ball2"};
     for (int n = 1; n <= 2; ++n) {
@@ -208,8 +197,8 @@ void board(Level& level) {
         .rebuild(secondBallRolled, {show("iceb2")});
 
     level.scene("img24")
-        .add(villageLock("air", {2, 4}, {firstBallRolled, secondBallRolled}, knifeDrawerOpen,
-                         {send("drow2", 2), hide("air", 1, 2)}))
+        .add(openedByItsClip("air", {2, 4}, {firstBallRolled, secondBallRolled}, knifeDrawerOpen,
+                             {send("drow2", 2), hide("air", 1, 2)}))
         .add(recordingHolder("drow2", knifeDrawerOpen, {item("knife", 16)}));
 }
 

@@ -37,19 +37,6 @@ constexpr Flag rocketOpen = hit(46);
 
 using Arrow = WallTransition::Arrow;
 
-// A lock whose flag the clip it opens sets; the taps never stop turning its wheels.
-WheelLock houseLock(Path pieces, std::vector<int> code, When clue, Flag open, Effects opens,
-                    bool keepsPieces) {
-    return {.pieces = std::move(pieces),
-            .targets = std::move(code),
-            .needs = std::move(clue),
-            .solved = open,
-            .effects = std::move(opens),
-            .restoresPieces = false,
-            .setsSolved = false,
-            .turnsWhenSolved = keepsPieces};
-}
-
 // Each doorway is a short walk: the arrow starts it, and it arrives on the next wall at its frame 13.
 void doorways(Level& level) {
     level.wall(kParlour).add(WallTransition{"box1", Arrow::Right, kHearth});
@@ -69,7 +56,7 @@ void doorways(Level& level) {
 void giftBox(Level& level) {
     level.closeUp("img10", from(kParlour, "framehit1")).add(ClueScene{pictureSeen});
     level.scene(kHearth)
-        .add(houseLock("gra", {5, 4}, pictureSeen, giftBoxOpen, {play("giftmovie")}, true))
+        .add(openedByItsClip("gra", {5, 4}, pictureSeen, giftBoxOpen, {play("giftmovie")}, true))
         .add(FlagSetter{"giftmovie", locked(24).releasingAt(23), giftBoxOpen})
         // Replayed once the present is taken, the box opens empty.
         .onFrame("giftmovie", 10, {when(taken("gift4"), {hide("giftmovie.gift4")})})
@@ -99,14 +86,14 @@ void presents(Level& level) {
 // (the leaves).
 void smileys(Level& level) {
     level.closeUp("img12", from(kPorch, "cubhit"))
-        .add(houseLock("pvr", {5, 2, 3, 4}, hits(8, 11), pantryOpen, {send("coldrow", 2), hide("pvr", 1, 4)},
-                       false))
+        .add(openedByItsClip("pvr", {5, 2, 3, 4}, hits(8, 11), pantryOpen,
+                             {send("coldrow", 2), hide("pvr", 1, 4)}, false))
         .add(recordingHolder("coldrow", pantryOpen, {item("smily1", 5)}));
 
     level.scene(kNursery).add(SwitchSet{.switches = switches("candy", 4, {.on = 31})});
     level.closeUp("img13", from(kStudy, "cubhit2"))
-        .add(houseLock("mri", {3, 2, 3, 4}, hits(31, 34), chestOpen, {send("coldrow2", 2), hide("mri", 1, 4)},
-                       false))
+        .add(openedByItsClip("mri", {3, 2, 3, 4}, hits(31, 34), chestOpen,
+                             {send("coldrow2", 2), hide("mri", 1, 4)}, false))
         .add(recordingHolder("coldrow2", chestOpen, {item("smily2", 6)}));
 
     level.closeUp("img14", from(kHearth, "leefrhit")).add(ClueScene{hit(47)});
@@ -114,8 +101,8 @@ void smileys(Level& level) {
     level.closeUp("img16", from(kNursery, "leefphit")).add(ClueScene{hit(49)});
     level.closeUp("img17", from(kStudy, "leefyhit")).add(ClueScene{hit(50)});
     level.closeUp("img18", from(kNursery, "drowhit"))
-        .add(houseLock("str", {10, 9, 8, 6}, hits(47, 50), deskDrawerOpen,
-                       {send("drow1", 2), hide("str", 1, 4)}, false))
+        .add(openedByItsClip("str", {10, 9, 8, 6}, hits(47, 50), deskDrawerOpen,
+                             {send("drow1", 2), hide("str", 1, 4)}, false))
         .add(recordingHolder("drow1", deskDrawerOpen, {item("smily3", 7)}));
 
     level.scene(kPorch).givesFromCopy("img12");
@@ -171,8 +158,8 @@ void lamps(Level& level) {
         .add(Drop{.item = 17, .on = "staruse2", .effects = {show("str2"), show("light2")}, .done = hit(30)});
 
     level.closeUp("img23", from(kNursery, "toycubhit"))
-        .add(houseLock("rob", {9, 6}, secondSmileyIn, toyCupboardOpen,
-                       {send("toycuboard", 2), hide("rob", 1, 2)}, false))
+        .add(openedByItsClip("rob", {9, 6}, secondSmileyIn, toyCupboardOpen,
+                             {send("toycuboard", 2), hide("rob", 1, 2)}, false))
         .add(recordingHolder("toycuboard", toyCupboardOpen, {item("stick1", 18), item("stick2", 19)}));
     level.scene(kNursery).givesFromCopy("img23");
 }
@@ -206,14 +193,14 @@ void mirrorAndRocket(Level& level) {
         .add(FlagSetter{"morrormovie", locked(40).releasingAt(39), mirrorCleaned})
         .rebuild(mirrorCleaned, {send("morrormovie", 40)});
     level.closeUp("img27", from(kHearth, "bookhit"))
-        .add(houseLock("sym", {3, 4, 2}, mirrorCleaned, booksOpen, {send("books", 2)}, true))
+        .add(openedByItsClip("sym", {3, 4, 2}, mirrorCleaned, booksOpen, {send("books", 2)}, true))
         .add(FlagSetter{"books", twoFrames(), booksOpen})
         .add(item("glass1", 23));
 
     level.scene("img7").add(
         Drop{.item = 23, .on = "glassuse", .effects = {show("glass26")}, .done = glassPlaced});
     level.closeUp("img28", from(kPorch, "rokethit"))
-        .add(houseLock("rac", {3, 7}, glassPlaced, rocketOpen, {send("rocketop", 2)}, true))
+        .add(openedByItsClip("rac", {3, 7}, glassPlaced, rocketOpen, {send("rocketop", 2)}, true))
         .add(recordingHolder("rocketop", rocketOpen, {item("finalkey", 24)}))
         .rebuild(rocketOpen, {send("rocketop", 2)});
     level.scene(kPorch).givesFromCopy("img28");

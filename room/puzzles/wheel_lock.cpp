@@ -68,4 +68,16 @@ void ToggleGrid::addTo(Scene& scene) const {
             scene);
 }
 
+WheelLock openedByItsClip(Path pieces, std::vector<int> code, When clue, Flag open, Effects opens,
+                          bool keepsTurning) {
+    return {.pieces = std::move(pieces),
+            .targets = std::move(code),
+            .needs = std::move(clue),
+            .solved = open,
+            .effects = std::move(opens),
+            .restoresPieces = false,
+            .setsSolved = false,
+            .turnsWhenSolved = keepsTurning};
+}
+
 }  // namespace room

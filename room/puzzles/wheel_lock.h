@@ -33,4 +33,9 @@ struct ToggleGrid {
     void addTo(Scene& scene) const;
 };
 
+/// A lock with no solved guard, whose flag the clip it opens sets; its pieces go on turning once it is
+/// solved unless `keepsTurning` is false.
+WheelLock openedByItsClip(Path pieces, std::vector<int> code, When clue, Flag open, Effects opens,
+                          bool keepsTurning = true);
+
 }  // namespace room
