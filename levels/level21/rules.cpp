@@ -216,7 +216,8 @@ void departure(Level& level) {
 Level level21() {
     Level level({.clickSound = false});
     level.wall(kSquare, {.left = kPines}).add(SnowfallEffect{});
-    level.wall(kLodge, {.left = kSquare}).add(SnowfallEffect{});
+    // The lodge is indoors: no snow falls there.
+    level.wall(kLodge, {.left = kSquare});
     level.wall(kPines, {.right = kSquare}).add(SnowfallEffect{});
     for (const auto chapter : {littleDoors, woodbox, candle, gate, letters, wheels, chest, stars, departure})
         chapter(level);
