@@ -42,14 +42,8 @@ ItemHolder opensOn(Path door, int prize, int end = 15) {
     return {door, locked(end), {item(prize, door.where)}};
 }
 
-void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent = {}) {
-    scene.add(holder).add(Drop{tool, holder.clip, !opened, {play(holder.clip)}, opened, std::move(spent)});
-}
-
-/// A door whose code wheels lie in it; they are not turned back to the code on later visits.
-void codeDoor(Scene& scene, WheelLock lock, int prize) {
-    lock.restoresPieces = false;
-    scene.add(Asleep{"rime", lock.needs}).add(lock).add(opensOn(lock.door, prize));
+void codeDoor(Scene& scene, const WheelLock& lock, int prize) {
+    openedByCode(scene, lock, {item(prize, lock.door.where)});
 }
 
 // The six little doors in the pines each keep a stick, and each has its two wheels' code on the square.
