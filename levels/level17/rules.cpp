@@ -190,7 +190,8 @@ void goldAndGifts(Level& level) {
         .add(OneShot{"icepot",
                      potStarted,
                      hits(36, 39),
-                     {play("icepot"), hide("potready").once(), hide("inpot", 1, 4).once()}})
+                     {play("icepot"), hide("potready").once(), hide("inpot", 1, 4).once(),
+                      hide("icemovie", 1, 4).once()}})
         .add(ItemHolder{"icepot",
                         locked(107).releasingAt(106),
                         {item("gold1", 28), item("gold2", 29), item("gold3", 30), item("gold4", 31)}});
