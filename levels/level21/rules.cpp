@@ -12,7 +12,7 @@ constexpr const char *kSquare = "img1", *kLodge = "img2", *kPines = "img3";
 
 constexpr Flag paperTurned = hit(22);
 constexpr Flag blueDoorOpen = hit(23);
-constexpr Flag woodSplit = hit(24);
+constexpr Flag crateOpen = hit(24);
 constexpr Flag candleSet = hit(25), candleLit = hit(26);
 constexpr Flag candleDoorOpen = hit(27);
 constexpr Flag gateOpen = hit(28);
@@ -22,11 +22,11 @@ constexpr Flag mailboxOpen = hit(31);
 constexpr Flag letterRead = hit(32);
 constexpr Flag pairsFound = hit(33);
 constexpr Flag letterDoorOpen = hit(34);
-constexpr Flag mittenOpen = hit(35);
+constexpr Flag sackCut = hit(35);
 constexpr Flag quiltSeen = hit(36);
 constexpr Flag quiltDoorOpen = hit(37);
-constexpr Flag boardShown = hit(38);
-constexpr Flag boardDoorOpen = hit(39);
+constexpr Flag slateWiped = hit(38);
+constexpr Flag slateDoorOpen = hit(39);
 constexpr Flag glassOpen = hit(40);
 constexpr Flag windowSeen = hit(41);
 constexpr Flag windowDoorOpen = hit(42);
@@ -35,8 +35,10 @@ constexpr Flag wheelDoorOpen = hit(50);
 constexpr Flag boyGiven = hit(51);
 
 // Inventory items.
-constexpr int kPaper = 7, kMatch = 8, kHatchet = 9, kCandleWick = 10, kGateKey = 11, kMailKey = 12;
-constexpr int kLetter = 13, kMittenKey = 15, kBoard = 18, kBoy = 22, kPick = 23, kExitKey = 29;
+constexpr int kPaper = 7, kCandle = 8, kHatchet = 9, kMatches = 10, kGateKey = 11, kMailKey = 12;
+// The wheels of the chest, in the order of its sockets.
+constexpr int kWheels[] = {14, 16, 17, 19, 20, 21};
+constexpr int kLetter = 13, kScissors = 15, kSponge = 18, kBoy = 22, kPick = 23, kExitKey = 29;
 
 ItemHolder opensOn(Path door, int prize, int end = 15) {
     return {door, locked(end), {item(prize, door.where)}};
@@ -52,8 +54,8 @@ void littleDoors(Level& level) {
         const char* pieces;
         std::vector<int> targets;
     };
-    const Little doors[] = {
-        {"aol", {6, 8}}, {"bol", {5, 3}}, {"col", {7, 8}}, {"dol", {4, 6}}, {"eol", {9, 7}}, {"fol", {7, 9}}};
+    const Little doors[] = {{"aol", {6, 8}}, {"bol", {5, 3}}, {"col", {7, 8}},
+                            {"dol", {4, 6}}, {"eol", {9, 7}}, {"fol", {7, 9}}};
     for (int n = 1; n <= 6; ++n) {
         const Flag clue = hit(2 + 2 * n), open = hit(3 + 2 * n);
         const Path door = Path("door") + n;
@@ -69,7 +71,7 @@ void littleDoors(Level& level) {
     }
 }
 
-// The sticks fill the woodbox, whose paper tells the blue door's code; the blue door keeps the matches.
+// The sticks fill the woodbox, whose paper tells the blue door's code; the blue door keeps the candle.
 void woodbox(Level& level) {
     level.nearer(kSquare, 16)
         .add(DropSet{.on = "door7",
@@ -88,17 +90,19 @@ void woodbox(Level& level) {
               .solved = blueDoorOpen,
               .effects = {spend(kPaper)},
               .turnsWhenSolved = true},
-             kMatch);
+             kCandle);
 }
 
-// A match and a wick from the split log make the candle, whose flame shows the next code.
+// The hatchet opens the crate of matches; the candle from the blue door, set in the niche and lit, shows
+// the red door's code.
 void candle(Level& level) {
     looseItem(level, kPines, 19, item(kHatchet));
-    openedWith(kHatchet, level.nearer(kSquare, 20), opensOn("wood", kCandleWick, 18), woodSplit);
-    level.nearer(kSquare, 21).add(MultiStageMachine{
-        "candle",
-        {{.startedBy = {byDrop(kMatch, candleSet)}, .form = MachineStage::Form::Appears},
-         {.startedBy = {byDrop(kCandleWick, candleLit)}, .timing = plain(5), .from = 2}}});
+    openedWith(kHatchet, level.nearer(kSquare, 20), opensOn("wood", kMatches, 18), crateOpen);
+    level.nearer(kSquare, 21)
+        .add(MultiStageMachine{
+            "candle",
+            {{.startedBy = {byDrop(kCandle, candleSet)}, .form = MachineStage::Form::Appears},
+             {.startedBy = {byDrop(kMatches, candleLit)}, .timing = plain(5), .from = 2}}});
     codeDoor(level.nearer(kPines, 22),
              {.pieces = "hol",
               .door = "door9",
@@ -119,7 +123,11 @@ void gate(Level& level) {
 void letters(Level& level) {
     level.nearer(kPines, 23).add(ClueScene{sledSeen});
     codeDoor(level.nearer(kSquare, 24),
-             {.pieces = "jol", .door = "door10", .targets = {3, 4, 5, 6}, .needs = sledSeen, .solved = sledDoorOpen},
+             {.pieces = "jol",
+              .door = "door10",
+              .targets = {3, 4, 5, 6},
+              .needs = sledSeen,
+              .solved = sledDoorOpen},
              kMailKey);
     openedWith(kMailKey, level.nearer(kLodge, 25), opensOn("door11", kLetter, 20), mailboxOpen);
     level.closeUp("img48", Viewing{kLetter}).add(ClueScene{letterRead});
@@ -130,44 +138,57 @@ void letters(Level& level) {
               .needs = letterRead,
               .solved = letterDoorOpen,
               .effects = {spend(kLetter)}},
-             kMittenKey);
+             kScissors);
 }
 
-// Six wheels, one from each corner of the room, make the lock of the great chest.
+// The chest's six wheels: behind the cards, in the sack, behind the quilt's, the slate's and the window's
+// doors, and under the glass dome.
 void wheels(Level& level) {
     level.nearer(kSquare, 26)
         .add(MemoryCards{.door = "door12", .pairs = 6, .solved = pairsFound})
-        .add(opensOn("door12", 14));
-    openedWith(kMittenKey, level.nearer(kLodge, 28), opensOn("mutai", 16), mittenOpen);
+        .add(opensOn("door12", kWheels[0]));
+    openedWith(kScissors, level.nearer(kLodge, 28), opensOn("mutai", kWheels[1]), sackCut);
 
     level.nearer(kLodge, 29).add(ClueScene{quiltSeen});
     codeDoor(level.nearer(kPines, 30),
-             {.pieces = "lol", .door = "door14", .targets = {4, 2, 6, 3}, .needs = quiltSeen, .solved = quiltDoorOpen},
-             17);
+             {.pieces = "lol",
+              .door = "door14",
+              .targets = {4, 2, 6, 3},
+              .needs = quiltSeen,
+              .solved = quiltDoorOpen},
+             kWheels[2]);
 
-    looseItem(level, kLodge, 31, item(kBoard));
+    looseItem(level, kLodge, 31, item(kSponge));
     level.nearer(kSquare, 32)
-        .add(Drop{.item = kBoard, .on = "board", .effects = {play("board")}, .done = boardShown})
+        .add(Drop{.item = kSponge, .on = "board", .effects = {play("board")}, .done = slateWiped})
         .add(InputLockAnimation{"board", locked(25)});
     codeDoor(level.nearer(kLodge, 33),
-             {.pieces = "mol", .door = "door15", .targets = {9, 7, 10, 5}, .needs = boardShown, .solved = boardDoorOpen},
-             19);
+             {.pieces = "mol",
+              .door = "door15",
+              .targets = {9, 7, 10, 5},
+              .needs = slateWiped,
+              .solved = slateDoorOpen},
+             kWheels[3]);
 
-    level.nearer(kLodge, 34).add(OneShot{"glass", glassOpen}).add(opensOn("glass", 20));
+    level.nearer(kLodge, 34).add(OneShot{"glass", glassOpen}).add(opensOn("glass", kWheels[4]));
 
     level.nearer(kLodge, 35).add(ClueScene{windowSeen});
     codeDoor(level.nearer(kSquare, 36),
-             {.pieces = "nol", .door = "door16", .targets = {9, 6, 7, 8}, .needs = windowSeen, .solved = windowDoorOpen},
-             21);
+             {.pieces = "nol",
+              .door = "door16",
+              .targets = {9, 6, 7, 8},
+              .needs = windowSeen,
+              .solved = windowDoorOpen},
+             kWheels[5]);
 }
 
 // The six wheels go on the chest one by one as they are found; its code is on the snowman.
 void chest(Level& level) {
     level.nearer(kPines, 37).add(ClueScene{snowmanSeen});
     Scene& chest = level.nearer(kLodge, 38);
-    const int wheelItems[] = {14, 16, 17, 19, 20, 21};
     for (int n = 1; n <= 6; ++n)
-        chest.add(Drop{.item = wheelItems[n - 1], .on = "door17", .effects = {show(Path("vol") + n)}, .done = hit(43 + n)});
+        chest.add(Drop{
+            .item = kWheels[n - 1], .on = "door17", .effects = {show(Path("vol") + n)}, .done = hit(43 + n)});
     chest.add(Asleep{"rime", snowmanSeen})
         .add(WheelLock{.pieces = "vol",
                        .targets = {9, 10, 6, 8, 7, 4},
@@ -197,6 +218,7 @@ void stars(Level& level) {
         .add(opensOn("door20", kExitKey));
 }
 
+// The star key opens the door in the rock, the way out of the hollow.
 void departure(Level& level) {
     level.scene(kPines)
         .add(Drop{.item = kExitKey, .on = "key", .effects = {play("key")}})
