@@ -144,9 +144,14 @@ void penguins(Level& level) {
     level.scene(kPond).rebuild(penguinFed, {play("click23")});
 
     const Path drum = Path("penquin2") / "drum";
-    level.nearer(kBakery, 24)
-        .add(Drop{.item = kDrumKey, .on = "penquin2", .effects = {send("penquin2", 2)}, .done = penguinAwake})
-        .add(Asleep{"rime", penguinFed})
+    level
+        .nearer(kBakery, 24)
+        // The drum's wheels show frosted until the other penguin has had its fish.
+        .add(Drop{.item = kDrumKey,
+                  .on = "penquin2",
+                  .effects = {send("penquin2", 2), when(!penguinFed, {show("rime")})},
+                  .done = penguinAwake})
+        .add(Asleep{"rime", penguinFed || !penguinAwake})
         .add(WheelLock{.pieces = Path("penquin2") / "pol",
                        .targets = {4, 5},
                        .needs = penguinFed,
@@ -300,7 +305,8 @@ Level level22() {
     level.wall(kCourtyard, {.left = kBakery, .right = kPond}).add(SnowfallEffect{});
     level.wall(kPond, {.left = kCourtyard}).add(SnowfallEffect{});
     level.wall(kBakery, {.right = kCourtyard}).add(SnowfallEffect{});
-    level.wall(kWorkshop, {.down = kCourtyard}).add(SnowfallEffect{});
+    // The workshop is indoors: no snow falls there.
+    level.wall(kWorkshop, {.down = kCourtyard});
     for (const auto chapter : {bells, ice, santas, buttons, snowDoorAndTiles, penguins, snowmanAndStars,
                                sledDoor, gate, workshop, cakeAndCloth, toys})
         chapter(level);

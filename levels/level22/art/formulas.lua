@@ -5,7 +5,7 @@
 function sledPieces()
   local all = {}
   for _, side in ipairs({ "side8", "side12", "side16", "side18" }) do
-    local faces = { { art = side, tint = "black", socket = "#3a2418" } }
+    local faces = { { art = side, tint = { "#3a2418", 0.75 }, socket = "#3a2418" } }
     for turn = 0, 270, 90 do faces[#faces + 1] = { art = side, rotate = turn } end
     all[#all + 1] = faces
   end
