@@ -134,7 +134,6 @@ void starWall(Level& level) {
 // The key opens the postbox, whose diamonds open the stone by the pillars, and there hangs a wooden bell.
 void postbox(Level& level) {
     level.closeUp("img21", from(kIgloos, "postbox").needs(bridgeMended))
-        // Input stays off until the lock has opened: the key is spent by then.
         .add(Keyhole{16, "keyuse", "movie1", locked(31).withoutStop(), keyTurned})
         .add(item("dai1", 17))
         .add(item("dai2", 18))
