@@ -36,6 +36,7 @@ const Scene& RoomClip::scene() const {
 void RoomClip::goTo(const Path& scene) {
     if (!clip_.symbol().labels.contains(scene.text))
         return reportFault(scene.place() + ": there is no scene " + scene.text);
+    rememberWall();
     clip_.stopAt(scene.text);
 }
 
@@ -74,6 +75,38 @@ void RoomClip::enterScene() {
     for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
         original(**copy)->enter({*this, nullptr, *copy});
     entered.enter({*this});
+    glideWhatChanged();
+}
+
+namespace {
+
+/// Calls `visit` with the path of each named clip of the scene's own, outside backdrops and copies.
+template <class Visit>
+void forEachOwnClip(Clip& clip, const std::string& path, Visit&& visit) {
+    for (const auto& child : clip.children()) {
+        const stage::Symbol& symbol = child->symbol();
+        if (symbol.backdrop || !symbol.copyOf.empty()) continue;
+        const std::string inner = child->name().empty() ? path : path + "." + child->name();
+        if (!child->name().empty()) visit(*child, inner);
+        forEachOwnClip(*child, inner, visit);
+    }
+}
+
+}  // namespace
+
+void RoomClip::rememberWall() {
+    if (!scene().isWall) return;
+    auto& frames = wallFrames_[scene().label.text];
+    forEachOwnClip(clip_, "", [&](Clip& clip, const std::string& path) { frames[path] = clip.frame(); });
+}
+
+void RoomClip::glideWhatChanged() {
+    const auto seen = wallFrames_.find(scene().label.text);
+    if (!scene().isWall || seen == wallFrames_.end()) return;
+    forEachOwnClip(clip_, "", [&](Clip& clip, const std::string& path) {
+        const auto was = seen->second.find(path);
+        if (was != seen->second.end() && was->second + 1 == clip.frame()) clip.glideIn();
+    });
 }
 
 void RoomClip::wire(Clip& made) {

@@ -40,12 +40,17 @@ private:
     void enterScene();
     void wire(stage::Clip& made);
     const Scene* original(const stage::Clip& copy) const;
+    /// Notes the frames of the wall's own clips as the player leaves it.
+    void rememberWall();
+    /// What stepped one frame on while the player was away glides there as the wall comes back.
+    void glideWhatChanged();
 
     stage::Clip& clip_;
     const Level& level_;
     const Surroundings& surroundings_;
     std::map<int, const Scene*> scenesByFrame_;
-    std::string wallShown_;  ///< The wall shown last.
+    std::string wallShown_;                                         ///< The wall shown last.
+    std::map<std::string, std::map<std::string, int>> wallFrames_;  ///< By wall, then by path.
     Flags flags_;
     Inventory inventory_{*this};
     Navigation navigation_{*this};
