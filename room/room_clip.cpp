@@ -1,5 +1,6 @@
 #include "room/room_clip.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace room {
@@ -16,6 +17,7 @@ RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundi
     }
     clip.onMade([this](Clip& made) { wire(made); });
     clip.at(1, [this] { initialise(); });
+    flags_.onChange([this] { rewatch(); });
 }
 
 void RoomClip::initialise() {
@@ -60,20 +62,16 @@ void RoomClip::enterScene() {
     if (entered.isWall) wallShown_ = entered.label.text;
     navigation_.enter(entered);
     inventory_.setOut(entered.setOut);
-    std::vector<Clip*> copies;
     stage::forEachClip(clip_, [&](Clip& clip) {
         const stage::Symbol& symbol = clip.symbol();
-        if (symbol.backdrop) {
-            // Nothing in it takes part in play; of the walls that could stand behind a tray item's
-            // close-up, the one the player is on shows.
-            if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
-            if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
-        }
-        if (original(clip)) copies.push_back(&clip);
+        if (!symbol.backdrop) return;
+        // Nothing in it takes part in play; of the walls that could stand behind a tray item's
+        // close-up, the one the player is on shows.
+        if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
+        if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
     });
     // Inner copies first, and the scene's own rows last, so that the outer has the last word.
-    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
-        original(**copy)->enter({*this, nullptr, *copy});
+    for (Clip* copy : copiesShown()) original(*copy)->enter({*this, nullptr, copy});
     entered.enter({*this});
     glideWhatChanged();
 }
@@ -107,6 +105,24 @@ void RoomClip::glideWhatChanged() {
         const auto was = seen->second.find(path);
         if (was != seen->second.end() && was->second + 1 == clip.frame()) clip.glideIn();
     });
+}
+
+std::vector<Clip*> RoomClip::copiesShown() {
+    std::vector<Clip*> copies;
+    stage::forEachClip(clip_, [&](Clip& clip) {
+        if (original(clip)) copies.push_back(&clip);
+    });
+    std::ranges::reverse(copies);
+    return copies;
+}
+
+// What shows that a thing waits goes the moment it is woken, not on the next entry.
+void RoomClip::rewatch() {
+    if (rewatching_) return;
+    rewatching_ = true;
+    for (Clip* copy : copiesShown()) original(*copy)->rewatch({*this, nullptr, copy});
+    scene().rewatch({*this});
+    rewatching_ = false;
 }
 
 void RoomClip::wire(Clip& made) {

@@ -38,6 +38,9 @@ public:
 private:
     void initialise();
     void enterScene();
+    /// The wall copies on the scene shown, inner ones first.
+    std::vector<stage::Clip*> copiesShown();
+    void rewatch();
     void wire(stage::Clip& made);
     const Scene* original(const stage::Clip& copy) const;
     /// Notes the frames of the wall's own clips as the player leaves it.
@@ -56,6 +59,7 @@ private:
     Navigation navigation_{*this};
     RoomSound sound_;
     std::vector<std::string> faults_;
+    bool rewatching_ = false;
 };
 
 }  // namespace room
