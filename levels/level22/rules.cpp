@@ -156,8 +156,7 @@ void penguins(Level& level) {
                        .targets = {4, 5},
                        .needs = penguinFed,
                        .solved = drumOpen,
-                       .effects = {play(drum)},
-                       .restoresPieces = false})
+                       .effects = {play(drum)}})
         .add(ItemHolder{drum, locked(15), {item(16, drum.where)}});
 }
 
