@@ -49,6 +49,13 @@ SdlRenderer openRenderer(SDL_Window* window) {
     return renderer;
 }
 
+// A picture decoded ahead wakes the loop, so that it is uploaded before it is needed.
+void wakeLoop() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -66,7 +73,7 @@ Window::Video::Video() {
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
     : window_(openWindow(title)),
-      renderer_(openRenderer(window_.get())),
+      renderer_(openRenderer(window_.get()), wakeLoop),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
 }
@@ -82,6 +89,7 @@ void Window::run(Stage& stage, Application& application) {
     double last = clockMs();
     while (!application.exitRequested) {
         if (stage.takeChange()) renderer_.draw(drawList(stage));
+        renderer_.lookAhead(stage);  // Behind the draw, which it must not delay.
         for (const auto& [file, line] : renderer_.takeDamage()) application.onDamagedFile(file, line);
         SDL_Cursor* cursor = hand_ && stage.pointer().overHandler() ? hand_.get() : SDL_GetDefaultCursor();
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
