@@ -203,9 +203,10 @@ bool Textures::uploadAhead() {
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
         if (!isNew) continue;
         place->second.source = picture;
-        place->second.lastUse = uses_;
+        place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
         upload(place->second, std::move(made));
     }
+    trim();
     return ahead_.busy();
 }
 
