@@ -1,5 +1,6 @@
 #include "room/prizes.h"
 
+#include "room/puzzles/asleep.h"
 #include "room/puzzles/clues.h"
 
 namespace room {
@@ -14,6 +15,15 @@ void looseItem(Level& level, Path wall, int number, const Item& thing) {
 
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened) {
     scene.add(OneShot{holder.clip, opened}).add(holder);
+}
+
+void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent) {
+    scene.add(holder).add(Drop{tool, holder.clip, !opened, {play(holder.clip)}, opened, std::move(spent)});
+}
+
+void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
+    lock.restoresPieces = false;
+    scene.add(Asleep{"rime", lock.needs}).add(lock).add(ItemHolder{lock.door, locked(15), std::move(prizes)});
 }
 
 Effects uncover(const std::vector<int>& prizes, Path door) {

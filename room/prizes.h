@@ -5,6 +5,7 @@
 #include "room/clips/families.h"
 #include "room/item.h"
 #include "room/level.h"
+#include "room/puzzles/wheel_lock.h"
 
 namespace room {
 
@@ -15,6 +16,11 @@ void looseItem(Level& level, Path wall, int number, const Item& thing);
 
 /// A holder that opens on the first tap on it and stays open: a lid, a stone, a mitten.
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened);
+/// A holder that opens when that tool is dropped on it. `spent` as for a Drop.
+void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent = {});
+/// A door with code wheels in it, frosted until the lock's clue is found, that offers its prizes when open.
+/// Its wheels start afresh on every visit.
+void openedByCode(Scene& scene, WheelLock lock, Items prizes);
 
 /// Opens a two-frame door and shows the items `itm<K>` behind it.
 Effects uncover(const std::vector<int>& prizes, Path door = "hatch");

@@ -127,7 +127,7 @@ void boardsAndDrift(Level& level) {
         .add(Drop{.item = 11, .on = "snow2", .effects = {play("snow2")}, .done = driftDug})
         .add(ItemHolder{"snow2", locked(50), {item(12)}});
     level.closeUp("img23", Viewing{12}).add(ClueClip{"pap", mapRead});
-    lockedDoor(level.nearer(kPorch, 24),
+    lockedDoor(level.nearer(kPorch, 24).add(Asleep{"rime", mapRead}),
                {.pieces = "fol",
                 .targets = {2, 3, 5},
                 .needs = mapRead,
@@ -161,11 +161,12 @@ void wellAndGate(Level& level) {
                   .on = "triger",
                   .effects = {send("triger", 2), winds(bucketHung)},
                   .done = crankFitted})
-        .add(Drop{.item = 13, .on = "well", .effects = {show("well.tred")}, .done = ropeTied})
+        .add(Drop{
+            .item = 13, .on = "well", .effects = {show("well.tred"), hide("well.ropegap")}, .done = ropeTied})
         .add(Drop{.item = 15,
                   .on = "well",
                   .needs = ropeTied,
-                  .effects = {show("well.bake"), winds(crankFitted)},
+                  .effects = {show("well.bake"), hide("well.bucketgap"), winds(crankFitted)},
                   .done = bucketHung})
         .add(ItemHolder{"well", plain(12), {item(16)}});
 
@@ -202,7 +203,7 @@ void boots(Level& level) {
               13, 20);
 
     level.nearer(kBeyondGate, 33).add(ClueScene{snowmenSeen});
-    codedDoor(level.nearer(kPorch, 34),
+    codedDoor(level.nearer(kPorch, 34).add(Asleep{"rime", snowmenSeen}),
               {.pieces = "jol",
                .door = "door8",
                .targets = {4, 3, 4, 3},
@@ -249,7 +250,7 @@ void candies(Level& level) {
         .add(InputLockAnimation{"candy4", locked(24)})
         .rebuild(candiesCut, {send("candy2", 24), send("candy3", 24), send("candy4", 24)});
 
-    lockedDoor(level.nearer(kShed, 36),
+    lockedDoor(level.nearer(kShed, 36).add(Asleep{"rime", candiesCut}),
                {.pieces = "mol",
                 .targets = {3, 4, 5, 6},
                 .needs = candiesCut,

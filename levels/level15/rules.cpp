@@ -169,6 +169,7 @@ void barrels(Level& level) {
         .rebuild(mirrorOpen, {send("mirro", 2)});
 
     Scene& garden = level.scene(kGarden);
+    garden.add(Asleep{"rime", mirrorOpen});
     garden.add(
         openedByItsClip("rac", {2, 4}, mirrorOpen, barrelsOpen, {send("barrel1", 2), send("barrel2", 2)}));
     // Each barrel holds a picture of its ball until the ball is taken from its close-up.
@@ -197,6 +198,7 @@ void board(Level& level) {
         .rebuild(secondBallRolled, {show("iceb2")});
 
     level.scene("img24")
+        .add(Asleep{"rime", {firstBallRolled, secondBallRolled}})
         .add(openedByItsClip("air", {2, 4}, {firstBallRolled, secondBallRolled}, knifeDrawerOpen,
                              {send("drow2", 2), hide("air", 1, 2)}))
         .add(recordingHolder("drow2", knifeDrawerOpen, {item("knife", 16)}));

@@ -177,13 +177,21 @@ void goldAndGifts(Level& level) {
     level.closeUp("img25", kIgloos);
     for (int n = 1; n <= 4; ++n) {
         const Path movie = Path("icemovie") + n;
-        pot.add(Drop{.item = n + 22, .on = "iceuse", .effects = {play(movie).once()}, .done = hit(35 + n)})
+        pot.add(Drop{.item = n + 22,
+                     .on = "iceuse",
+                     .effects = {play(movie).once(), set(hit(35 + n)),
+                                 when(hits(36, 39), {show("potready").once()})},
+                     .done = hit(35 + n)})
             .add(InputLockAnimation{movie, n <= 2 ? locked(33).releasingAt(32) : locked(30).releasingAt(29)});
     }
-    // The ice stays in the pot once melted in, and the full pot glows until it is lit.
-    for (int n = 1; n <= 4; ++n) pot.rebuild(hit(35 + n), {show(Path("inpot") + n)});
+    // The ice stays in the pot until it melts, and the full pot glows until it is lit.
+    for (int n = 1; n <= 4; ++n) pot.rebuild(hit(35 + n) && !potStarted, {show(Path("inpot") + n)});
     pot.rebuild(hits(36, 39) && !potStarted, {show("potready")})
-        .add(OneShot{"icepot", potStarted, hits(36, 39), {play("icepot"), hide("potready").once()}})
+        .add(OneShot{"icepot",
+                     potStarted,
+                     hits(36, 39),
+                     {play("icepot"), hide("potready").once(), hide("inpot", 1, 4).once(),
+                      hide("icemovie", 1, 4).once()}})
         .add(ItemHolder{"icepot",
                         locked(107).releasingAt(106),
                         {item("gold1", 28), item("gold2", 29), item("gold3", 30), item("gold4", 31)}});

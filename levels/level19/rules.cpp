@@ -54,15 +54,6 @@ Viewing onTheBench(Sides items) {
     return {std::move(items), true};
 }
 
-void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent = {}) {
-    scene.add(holder).add(Drop{tool, holder.clip, !opened, {play(holder.clip)}, opened, std::move(spent)});
-}
-
-void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
-    lock.restoresPieces = false;
-    scene.add(Asleep{"rime", lock.needs}).add(lock).add(ItemHolder{lock.door, locked(15), std::move(prizes)});
-}
-
 // The first letter: ten pieces make up the station's sign, whose train carries the wagon's code.
 void enamelSign(Level& level) {
     for (int piece = 1; piece <= 9; ++piece)

@@ -74,4 +74,20 @@ TEST_F(Overlays, ALockInsideIsRestoredOnEachOpeningAndTheItemGoesWithTheLastClos
     EXPECT_FALSE(room->inventory().holds(1));
 }
 
+TEST_F(Overlays, OpeningOneShutsTheOtherOnlyIfItSaysSo) {
+    level.anywhere()
+        .add(ItemOverlay{.item = 1, .clip = "lens", .close = "shutLens", .shutsOthers = false})
+        .add(ItemOverlay{.item = 2, .clip = "pipe", .close = "shutPipe"});
+    start("img1", {1, 2});
+    stageOverlay("lens", 2, {spot("shutLens", 100, {2, 2})});
+    stageOverlay("pipe", 2, {spot("shutPipe", 200, {2, 2})});
+
+    tap("side1");
+    tap("side2");
+    EXPECT_EQ(clip("lens").frame(), 1) << "the pipe shuts whatever lies open";
+    tap("side1");
+    EXPECT_EQ(clip("lens").frame(), 2);
+    EXPECT_EQ(clip("pipe").frame(), 2) << "the lens leaves the pipe open";
+}
+
 }  // namespace
