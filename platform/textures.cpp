@@ -200,12 +200,14 @@ void Textures::foresee(const std::vector<AssetPtr>& pictures) {
 
 bool Textures::uploadAhead() {
     for (auto& [picture, made] : ahead_.takeDone()) {
+        if (picture.use_count() == 1) continue;  // Its level is gone.
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
         if (!isNew) continue;
         place->second.source = picture;
         place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
         upload(place->second, std::move(made));
     }
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
     trim();
     return ahead_.busy();
 }

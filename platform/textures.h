@@ -31,9 +31,9 @@ public:
     /// Text is rendered at this many pixels a stage unit, like the pictures.
     static constexpr float kTextScale = 2;
     /// What pictures drawn before and foreseen may hold beside those on screen, in bytes.
-    static constexpr size_t kBudget = 20 << 20;
+    static constexpr size_t kBudget = 16 << 20;
     /// Of that, what is decoded ahead: a scene or two with their pieces.
-    static constexpr size_t kAheadBudget = 16 << 20;
+    static constexpr size_t kAheadBudget = 12 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
     explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});

@@ -26,16 +26,6 @@ double clockMs() {
         .count();
 }
 
-// Left alone, glibc gives each decoding thread a heap of its own and hands large blocks back at once, so
-// that every scene change pays for megabytes of fresh pages. It must come before any thread starts.
-void reuseDecodingMemory() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-}
-
 SDL_Window* openWindow(const std::string& title) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -57,6 +47,16 @@ void wakeLoop() {
 }
 
 }  // namespace
+
+// Left alone, glibc gives each decoding thread a heap of its own and hands large blocks back at once, so
+// that every scene change pays for megabytes of fresh pages.
+void reuseDecodingMemory() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
 
 Window::Video::Video() {
     reuseDecodingMemory();

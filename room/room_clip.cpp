@@ -101,12 +101,13 @@ void RoomClip::foresee(const Clip* pressed) {
             }
         }
     }
+    // From a close-up, the way back is the likeliest.
+    if (const int wall = navigation_.wallBehind(); wall && !scene().isWall) add((Path("img") + wall).text);
     for (const Scene* some : rules) {
         for (const Mention& named : some->mentions) {
             if (named.kind == Mention::Kind::Scene) add(named.path.text);
         }
     }
-    if (const int wall = navigation_.wallBehind(); wall && !scene().isWall) add((Path("img") + wall).text);
 
     std::vector<stage::AssetPtr> pictures;
     for (const std::string& label : scenes) {
