@@ -225,9 +225,9 @@ void Textures::trim() {
     size_t total = 0;
     std::vector<std::map<Key, Entry>::iterator> spare;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (entry->second.lastUse == uses_) continue;
-        const bool kept = !std::get<1>(entry->first) && foreseen.contains(std::get<0>(entry->first));
         total += entry->second.bytes;
+        const bool kept = entry->second.lastUse == uses_ ||
+                          (!std::get<1>(entry->first) && foreseen.contains(std::get<0>(entry->first)));
         if (!kept) spare.push_back(entry);
     }
     std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUse; });

@@ -30,8 +30,8 @@ class Textures {
 public:
     /// Text is rendered at this many pixels a stage unit, like the pictures.
     static constexpr float kTextScale = 2;
-    /// What pictures drawn before and foreseen may hold beside those on screen, in bytes.
-    static constexpr size_t kBudget = 16 << 20;
+    /// What pictures may hold in all, in bytes, unless those on screen and those foreseen take more.
+    static constexpr size_t kBudget = 20 << 20;
     /// Of that, what is decoded ahead: a scene or two with their pieces.
     static constexpr size_t kAheadBudget = 12 << 20;
 
