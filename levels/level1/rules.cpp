@@ -79,7 +79,7 @@ void scissorsToPictures(Level& level) {
     level.closeUp("img14", from("img1", "click14"))
         .add(DropSet{.on = "sthit",
                      .slots = slots("st", 4, {.side = 8, .hit = 19}),
-                     .full = {send("door3", 2), hide("st", 1, 4), hide("sthit")}})
+                     .full = {send("door3", 2), hide("st", 1, 4), hide("sthit"), show("stset")}})
         .add(item(12));
 
     // The lens reads the card's small print, as often as the player likes.
@@ -157,7 +157,7 @@ void toysToDoor(Level& level) {
     level.closeUp("img25", from("img2", "click25"))
         .add(DropSet{.on = "toyhit",
                      .slots = {{18, "toy1", hit(36)}, {21, "toy2", hit(37)}, {22, "toy3", hit(38)}},
-                     .full = {send("door9", 2), hide("toyhit"), hide("toy", 1, 3)}})
+                     .full = {send("door9", 2), hide("toyhit"), hide("toy", 1, 3), show("toyset")}})
         .add(item(23));
 
     level.closeUp("img26", from("img3", "click26"))

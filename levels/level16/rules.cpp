@@ -101,6 +101,7 @@ void smileys(Level& level) {
     level.closeUp("img16", from(kNursery, "leefphit")).add(ClueScene{hit(49)});
     level.closeUp("img17", from(kStudy, "leefyhit")).add(ClueScene{hit(50)});
     level.closeUp("img18", from(kNursery, "drowhit"))
+        .add(Asleep{"rime", hits(47, 50)})
         .add(openedByItsClip("str", {10, 9, 8, 6}, hits(47, 50), deskDrawerOpen,
                              {send("drow1", 2), hide("str", 1, 4)}, false))
         .add(recordingHolder("drow1", deskDrawerOpen, {item("smily3", 7)}));

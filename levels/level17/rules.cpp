@@ -50,7 +50,9 @@ void bridge(Level& level) {
         const auto& [wall, hotspot, plank] = planks[n - 1];
         level.closeUp(Path("img") + (n + 3), from(wall, hotspot)).add(item(plank, n));
     }
-    level.scene(kIgloos).add(DropSet{.on = "wooduse", .slots = slots("wd", 6, {.side = 1, .hit = 4})});
+    level.scene(kIgloos)
+        .add(DropSet{.on = "wooduse", .slots = slots("wd", 6, {.side = 1, .hit = 4})})
+        .add(Asleep{"barrier", bridgeMended});
 }
 
 // The first igloo's ice door hides four candles; each burns in its own pillar and opens a candle door there.

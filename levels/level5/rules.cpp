@@ -149,13 +149,13 @@ void punchAndStars(Level& level) {
                         .slots = slots("star", 4, {.side = 14, .hit = 44}),
                         .full = {play("leaf")},
                         .parts = DropSet::Parts::ShowFrame2};
-    // Once open, the door leads through from its close-up too.
-    level.closeUp("img41", from(square, "click41").spentBy(stars.isFull()))
+    // Once open, the door leads through from its close-up too, and on the wall it stands open.
+    level.closeUp("img41", from(square, "click41"))
         .add(stars)
         .add(Hotspot{"click04", tower})
         .onFrame("leaf", 24, {show("click04")})
         .rebuild(stars.isFull(), {show("click04")});
-    level.scene(square).add(Hotspot{"click4", tower});
+    level.scene(square).add(Hotspot{"click4", tower}).rebuild(stars.isFull(), {letTapsThrough("click41")});
 }
 
 // The tower's telescope shows the code of the lane.
@@ -168,7 +168,10 @@ void towerToLane(Level& level) {
                        .targets = {9, 6, 8},
                        .needs = skySeen,
                        .solved = laneOpen,
-                       .effects = {play("leaves")}});
+                       .effects = {play("leaves")}})
+        .add(Hotspot{"click05", lane})
+        .onFrame("leaves", 16, {show("click05")})
+        .rebuild(laneOpen, {show("click05")});
     level.scene(market).add(Hotspot{"click5", lane});
 }
 
@@ -198,8 +201,12 @@ void cogs(Level& level) {
                         .slots = slots("mut", 3, {.side = 26, .hit = 66}),
                         .full = {play("leaf")},
                         .parts = DropSet::Parts::ShowFrame2};
-    level.closeUp("img57", from(lane, "click57").spentBy(works.isFull())).add(works);
-    level.scene(lane).add(Hotspot{"click6", terrace});
+    level.closeUp("img57", from(lane, "click57"))
+        .add(works)
+        .add(Hotspot{"click06", terrace})
+        .onFrame("leaf", 36, {show("click06")})
+        .rebuild(works.isFull(), {show("click06")});
+    level.scene(lane).add(Hotspot{"click6", terrace}).rebuild(works.isFull(), {letTapsThrough("click57")});
 }
 
 // The terrace's three clues win four jewels, and the jewels a hat.
