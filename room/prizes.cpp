@@ -21,6 +21,13 @@ void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, W
     scene.add(holder).add(Drop{tool, holder.clip, !opened, {play(holder.clip)}, opened, std::move(spent)});
 }
 
+void Keyhole::addTo(Scene& scene) const {
+    scene.add(Drop{.item = key, .on = door, .effects = {play(turning).once()}})
+        .add(RevealAnimation{turning, timing, {send(door, 2)}})
+        .add(FlagSetter{door, twoFrames(), turned})
+        .restore(turned, {send(door, 2)});
+}
+
 void openedByCode(Scene& scene, WheelLock lock, Items prizes) {
     lock.restoresPieces = false;
     scene.add(Asleep{"rime", lock.needs}).add(lock).add(ItemHolder{lock.door, locked(15), std::move(prizes)});

@@ -18,6 +18,18 @@ void looseItem(Level& level, Path wall, int number, const Item& thing);
 void openedByTap(Scene& scene, const ItemHolder& holder, Flag opened);
 /// A holder that opens when that tool is dropped on it. `spent` as for a Drop.
 void openedWith(int tool, Scene& scene, const ItemHolder& holder, Flag opened, When spent = {});
+/// A door that a key opens: dropped in its keyhole, the key plays the turning clip, at whose end the door (a
+/// two-frame clip) opens and records the turn, so a revisit finds it open. The staging covers what is behind.
+struct Keyhole {
+    int key;
+    Path door;
+    Path turning;
+    Timing timing;
+    Flag turned;
+
+    void addTo(Scene& scene) const;
+};
+
 /// A door with code wheels in it, frosted until the lock's clue is found, that offers its prizes when open.
 /// Its wheels start afresh on every visit.
 void openedByCode(Scene& scene, WheelLock lock, Items prizes);

@@ -136,11 +136,7 @@ void starWall(Level& level) {
 // The key opens the postbox, whose diamonds open the stone by the pillars, and there hangs a wooden bell.
 void postbox(Level& level) {
     level.closeUp("img21", from(kIgloos, "postbox").needs(bridgeMended))
-        .add(Drop{.item = 16, .on = "keyuse", .effects = {play("movie1")}})
-        // Input stays off until the lock has opened: the key is spent by then.
-        .add(RevealAnimation{"movie1", locked(31).withoutStop(), {send("keyuse", 2)}})
-        .add(FlagSetter{"keyuse", twoFrames(), keyTurned})
-        .restore(keyTurned, {send("keyuse", 2)})
+        .add(Keyhole{16, "keyuse", "movie1", locked(31).withoutStop(), keyTurned})
         .add(item("dai1", 17))
         .add(item("dai2", 18))
         .add(item("dai3", 19))

@@ -38,12 +38,13 @@ constexpr Flag starPlaced = hit(45);
 const When bellsPlaced = hits(24, 29);
 const When coinsIn = hits(33, 35);
 
-// A door, drawer or lid that slides aside: the lock's pieces go with it, and it records the opening itself.
+// A door, drawer or lid that slides aside and records the opening itself; its wheels stay on their plate,
+// showing the code that opened it.
 WheelLock doorLock(Path pieces, std::vector<int> code, When clue, Flag open, Path door) {
-    const int count = static_cast<int>(code.size());
-    Path hidden = pieces;
-    return openedByItsClip(std::move(pieces), std::move(code), std::move(clue), open,
-                           {send(std::move(door), 2), hide(hidden, 1, count)}, false);
+    WheelLock lock = openedByItsClip(std::move(pieces), std::move(code), std::move(clue), open,
+                                     {send(std::move(door), 2)}, false);
+    lock.restoresPieces = true;
+    return lock;
 }
 
 void walls(Level& level) {
@@ -95,7 +96,7 @@ void secondQueen(Level& level) {
 // Ten wheels on the puzzle box by the hut; the wall's clock and flowers give them.
 void thirdQueen(Level& level) {
     level.closeUp("img8", from(kYard, "puzhit"))
-        .add(openedByItsClip("str", {7, 6, 4, 2, 3, 8, 5, 9, 7, 5}, {}, chestOpen, {send("chest", 2)}))
+        .add(doorLock("str", {7, 6, 4, 2, 3, 8, 5, 9, 7, 5}, {}, chestOpen, "chest"))
         .add(recordingHolder("chest", chestOpen, {item("quen3", 3)}));
 }
 
@@ -146,10 +147,7 @@ void iceKey(Level& level) {
 // The ice key opens the locked door with the six bells; hung in the bell frame, they give the box its code.
 void bells(Level& level) {
     level.closeUp("img15", from(kHut, "wooddoor2hit"))
-        .add(Drop{.item = 10, .on = "key1use", .effects = {play("movie1").once()}})
-        .add(RevealAnimation{"movie1", locked(33), {send("key1use", 2)}})
-        .add(FlagSetter{"key1use", twoFrames(), keyTurned})
-        .restore(keyTurned, {send("key1use", 2)})
+        .add(Keyhole{10, "key1use", "movie1", locked(33), keyTurned})
         .add(item("bell1", 11))
         .add(item("bell2", 12))
         .add(item("bell3", 13))

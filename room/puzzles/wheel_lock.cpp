@@ -39,7 +39,7 @@ void addLock(const WheelLock& lock, Mention::Kind kind, Scene& scene) {
     const auto solve =
         std::make_shared<const Effects>(lock.setsSolved ? opening + Effects{set(lock.solved)} : opening);
     const When unguarded = lock.turnsWhenSolved ? When() : !lock.solved;
-    const When turns = lock.waitsForClue ? unguarded && lock.needs : unguarded;
+    const When turns = (lock.waitsForClue ? unguarded && lock.needs : unguarded) && lock.turnsOnceAll;
     const Effect turn = Effect::onRoom([code, solve, turns, needs = lock.needs](const Context& context) {
         if (!turns(context.flags())) return;
         context.self->nextFrame();
@@ -53,7 +53,7 @@ void addLock(const WheelLock& lock, Mention::Kind kind, Scene& scene) {
     scene.restore(lock.solved, opening)
         .mention(mentionsOf(*solve))
         .code(lock.pieces.lastName(), lock.targets)
-        .solvedBy({!lock.solved && lock.needs, code->pieces,
+        .solvedBy({!lock.solved && lock.needs && lock.turnsOnceAll, code->pieces,
                    [code](const Context& context) { return code->nextTap(context); }});
 }
 

@@ -16,6 +16,9 @@ struct WheelLock {
     bool restoresPieces = true;  ///< A solved lock shows its code on later entries.
     bool setsSolved = true;      ///< False if a clip that it opens sets the flag.
     bool turnsWhenSolved = false;
+    /// Until then the pieces do not turn, though the solve tests only `needs`: the slots of a door whose
+    /// placed parts are its wheels.
+    When turnsOnceAll;
 
     void addTo(Scene& scene) const;
 };

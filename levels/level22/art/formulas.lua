@@ -1,0 +1,34 @@
+-- Faces that the yard's locks share.
+
+-- The sled door's pieces: each starts as the empty socket of its own piece, then shows the piece set in
+-- it, then the piece turned on by a quarter for each further face.
+function sledPieces()
+  local all = {}
+  for _, side in ipairs({ "side8", "side12", "side16", "side18" }) do
+    local faces = { { art = side, tint = { "#3a2418", 0.75 }, socket = "#3a2418" } }
+    for turn = 0, 270, 90 do faces[#faces + 1] = { art = side, rotate = turn } end
+    all[#all + 1] = faces
+  end
+  return all
+end
+
+-- The joins between the places of a board, as one path: `joins` lists pairs of place numbers.
+function joinLines(places, joins)
+  local path = ""
+  for _, join in ipairs(joins) do
+    local a, b = places[join[1]], places[join[2]]
+    path = path .. svg("M%s %sL%s %s", a[1], a[2], b[1], b[2])
+  end
+  return '<path d="' .. path .. '" fill="none" ' .. edge("#e8c488", 12) .. '/>'
+end
+
+-- A join that works one way only: an arrow from place `from` to place `to`.
+function oneWay(from, to)
+  local dx, dy = to[1] - from[1], to[2] - from[2]
+  local length = math.sqrt(dx * dx + dy * dy)
+  local ux, uy = dx / length, dy / length
+  local tipX, tipY = to[1] - ux * 36, to[2] - uy * 36
+  return svg('<path d="M%s %sL%s %s" fill="none" %s/>', from[1], from[2], tipX, tipY, edge("#e8c488", 12)) ..
+    svg('<polygon points="%s,%s %s,%s %s,%s" fill="#c0392b"/>', tipX + ux * 4, tipY + uy * 4, tipX - ux * 22 - uy * 16,
+      tipY - uy * 22 + ux * 16, tipX - ux * 22 + uy * 16, tipY - uy * 22 - ux * 16)
+end
