@@ -39,11 +39,12 @@ SdlRenderer openRenderer(SDL_Window* window) {
     return renderer;
 }
 
-// A picture decoded ahead wakes the loop, so that it is uploaded before it is needed.
+// A picture decoded ahead wakes the loop, so that it is uploaded before it is needed. One wake at a time
+// waits in the queue.
 void wakeLoop() {
     SDL_Event event{};
     event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
+    if (!SDL_HasEvent(SDL_USEREVENT)) SDL_PushEvent(&event);
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ constexpr int kWarmEntries = 5, kEntries = 100, kPlayings = 3, kDecodes = 5;
 constexpr double kTurnMs = 8;   // The window's shortest rest between two turns of its loop.
 constexpr double kHoldMs = 80;  // How long a quick tap stays down.
 
+// What the window's loop does with its turns besides drawing: it takes the wakes of the pictures decoded
+// ahead and uploads them.
+bool lookAhead(platform::Renderer& renderer, Stage& stage) {
+    SDL_FlushEvent(SDL_USEREVENT);
+    return renderer.lookAhead(stage);
+}
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -56,7 +63,7 @@ double enter(app::Game& game, int level, platform::Renderer& renderer) {
     while (true) {
         const auto turn = Clock::now();
         if (stage.takeChange()) renderer.draw(drawList(stage));
-        renderer.lookAhead(stage);
+        lookAhead(renderer, stage);
         if (game.room() && !game.shell().clip["mc2"].visible()) return millisecondsSince(start);
         if (millisecondsSince(start) > 20000) throw std::runtime_error("the level does not load");
         SDL_Delay(static_cast<Uint32>(std::max(0.0, kTurnMs - millisecondsSince(turn))));
@@ -95,7 +102,7 @@ std::vector<Change> sceneChanges(const std::filesystem::path& content, int level
     driver.hand().whilePressed = [&] {
         const auto pressed = Clock::now();
         while (millisecondsSince(pressed) < kHoldMs) {
-            renderer.lookAhead(driver.game().stage());
+            lookAhead(renderer, driver.game().stage());
             SDL_Delay(static_cast<Uint32>(kTurnMs));
         }
         mark = Clock::now();
@@ -111,7 +118,7 @@ std::vector<Change> sceneChanges(const std::filesystem::path& content, int level
                 renderer.draw(list);
             }
         }
-        renderer.lookAhead(driver.game().stage());
+        lookAhead(renderer, driver.game().stage());
         mark = Clock::now();
     };
     std::ifstream script(fmt::format("levels/level{}/walkthrough.play", level));
@@ -163,7 +170,7 @@ void measure(int level) {
             game.shell().playScreen.leaveFor(shell::Screen::LevelSelect);
             game.stage().advance(kFrameMs);
             window.renderer().draw(drawList(game.stage()));
-            while (window.renderer().lookAhead(game.stage())) SDL_Delay(1);  // As a player who rests.
+            while (lookAhead(window.renderer(), game.stage())) SDL_Delay(1);  // As a player who rests.
             if (entry == kWarmEntries) growth = -heapKiB();
         }
         growth += heapKiB();
