@@ -23,7 +23,10 @@ int Flags::named(const std::string& name) const {
 }
 
 void Flags::set(Flag flag, int value) {
-    values_[flag.name()] = value;
+    int& stored = values_[flag.name()];
+    if (stored == value) return;
+    stored = value;
+    if (onChange_) onChange_();
 }
 
 When::When(Flag flag) : When(equals(flag, 1)) {}

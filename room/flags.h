@@ -32,14 +32,25 @@ constexpr Flag taken(std::string_view item) {
 /// A room's whole state, but for what is in the tray. Everything starts at 0.
 class Flags {
 public:
+    Flags() = default;
+    /// A copy takes the values only: what watches the room's flags does not watch a copy of them.
+    Flags(const Flags& other) : values_(other.values_) {}
+    Flags& operator=(const Flags& other) {
+        values_ = other.values_;
+        return *this;
+    }
+
     int operator[](Flag flag) const { return named(flag.name()); }
     int named(const std::string& name) const;
     void set(Flag flag, int value = 1);
+    /// Runs after every change of a value.
+    void onChange(std::function<void()> hook) { onChange_ = std::move(hook); }
     /// Every number that has been set.
     const std::map<std::string, int>& all() const { return values_; }
 
 private:
     std::map<std::string, int> values_;
+    std::function<void()> onChange_;
 };
 
 /// A test on the flags: a flag, a list in braces for "all of these", or any of !, && and || on them.

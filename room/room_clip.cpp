@@ -1,5 +1,6 @@
 #include "room/room_clip.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "stage/foresight.h"
@@ -18,6 +19,7 @@ RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundi
     }
     clip.onMade([this](Clip& made) { wire(made); });
     clip.at(1, [this] { initialise(); });
+    flags_.onChange([this] { rewatch(); });
 }
 
 RoomClip::~RoomClip() = default;
@@ -44,6 +46,7 @@ const Scene& RoomClip::scene() const {
 void RoomClip::goTo(const Path& scene) {
     if (!clip_.symbol().labels.contains(scene.text))
         return reportFault(scene.place() + ": there is no scene " + scene.text);
+    rememberWall();
     clip_.stopAt(scene.text);
 }
 
@@ -67,21 +70,18 @@ void RoomClip::enterScene() {
     if (entered.isWall) wallShown_ = entered.label.text;
     navigation_.enter(entered);
     inventory_.setOut(entered.setOut);
-    std::vector<Clip*> copies;
     stage::forEachClip(clip_, [&](Clip& clip) {
         const stage::Symbol& symbol = clip.symbol();
-        if (symbol.backdrop) {
-            // Nothing in it takes part in play; of the walls that could stand behind a tray item's
-            // close-up, the one the player is on shows.
-            if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
-            if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
-        }
-        if (original(clip)) copies.push_back(&clip);
+        if (!symbol.backdrop) return;
+        // Nothing in it takes part in play; of the walls that could stand behind a tray item's
+        // close-up, the one the player is on shows.
+        if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
+        if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
     });
     // Inner copies first, and the scene's own rows last, so that the outer has the last word.
-    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
-        original(**copy)->enter({*this, nullptr, *copy});
+    for (Clip* copy : copiesShown()) original(*copy)->enter({*this, nullptr, copy});
     entered.enter({*this});
+    glideWhatChanged();
     foresee(nullptr);
 }
 
@@ -117,6 +117,55 @@ void RoomClip::foresee(const Clip* pressed) {
             pictures.push_back(std::move(picture));
     }
     clip_.stage().foresee(std::move(pictures));
+}
+
+namespace {
+
+/// Calls `visit` with the path of each named clip of the scene's own, outside backdrops and copies.
+template <class Visit>
+void forEachOwnClip(Clip& clip, const std::string& path, Visit&& visit) {
+    for (const auto& child : clip.children()) {
+        const stage::Symbol& symbol = child->symbol();
+        if (symbol.backdrop || !symbol.copyOf.empty()) continue;
+        const std::string inner = child->name().empty() ? path : path + "." + child->name();
+        if (!child->name().empty()) visit(*child, inner);
+        forEachOwnClip(*child, inner, visit);
+    }
+}
+
+}  // namespace
+
+void RoomClip::rememberWall() {
+    if (!scene().isWall) return;
+    auto& frames = wallFrames_[scene().label.text];
+    forEachOwnClip(clip_, "", [&](Clip& clip, const std::string& path) { frames[path] = clip.frame(); });
+}
+
+void RoomClip::glideWhatChanged() {
+    const auto seen = wallFrames_.find(scene().label.text);
+    if (!scene().isWall || seen == wallFrames_.end()) return;
+    forEachOwnClip(clip_, "", [&](Clip& clip, const std::string& path) {
+        const auto was = seen->second.find(path);
+        if (was != seen->second.end() && was->second + 1 == clip.frame()) clip.glideIn();
+    });
+}
+
+std::vector<Clip*> RoomClip::copiesShown() {
+    std::vector<Clip*> copies;
+    stage::forEachClip(clip_, [&](Clip& clip) {
+        if (original(clip)) copies.push_back(&clip);
+    });
+    std::ranges::reverse(copies);
+    return copies;
+}
+
+// What shows that a thing waits goes the moment it is woken, not on the next entry.
+void RoomClip::rewatch() {
+    if (rewatching_) return;
+    rewatching_ = true;
+    for (Clip* copy : copiesShown()) original(*copy)->rewatch({*this, nullptr, copy});
+    scene().rewatch({*this});
+    rewatching_ = false;
 }
 
 void RoomClip::wire(Clip& made) {

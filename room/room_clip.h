@@ -41,19 +41,28 @@ private:
     void enterScene();
     /// Tells the stage what the scenes one tap away show, those that a press on `pressed` leads to first.
     void foresee(const stage::Clip* pressed);
+    /// The wall copies on the scene shown, inner ones first.
+    std::vector<stage::Clip*> copiesShown();
+    void rewatch();
     void wire(stage::Clip& made);
     const Scene* original(const stage::Clip& copy) const;
+    /// Notes the frames of the wall's own clips as the player leaves it.
+    void rememberWall();
+    /// What stepped one frame on while the player was away glides there as the wall comes back.
+    void glideWhatChanged();
 
     stage::Clip& clip_;
     const Level& level_;
     const Surroundings& surroundings_;
     std::map<int, const Scene*> scenesByFrame_;
-    std::string wallShown_;  ///< The wall shown last.
+    std::string wallShown_;                                         ///< The wall shown last.
+    std::map<std::string, std::map<std::string, int>> wallFrames_;  ///< By wall, then by path.
     Flags flags_;
     Inventory inventory_{*this};
     Navigation navigation_{*this};
     RoomSound sound_;
     std::vector<std::string> faults_;
+    bool rewatching_ = false;
     /// What the stage's press watcher holds on to, so that it outlives no room.
     std::shared_ptr<RoomClip*> self_ = std::make_shared<RoomClip*>(this);
 };

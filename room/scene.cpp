@@ -35,6 +35,11 @@ Scene& Scene::last(Effects effects) {
     return mention(mentionsOf(effects));
 }
 
+Scene& Scene::watch(Effects effects) {
+    watch_ = std::move(watch_) + effects;
+    return mention(mentionsOf(effects));
+}
+
 Scene& Scene::onTap(Path clip, Effects effects) {
     mention(mentionsOf(effects));
     for (const Mention& named : mentionsOf(effects)) {
@@ -108,7 +113,11 @@ Effect Scene::adopt(const Scene& inner) {
 }
 
 void Scene::enter(const Context& context) const {
-    for (const Effects* rows : {&first_, &rows_, &last_}) run(*rows, context);
+    for (const Effects* rows : {&first_, &rows_, &last_, &watch_}) run(*rows, context);
+}
+
+void Scene::rewatch(const Context& context) const {
+    run(watch_, context);
 }
 
 void Scene::wire(const Context& context, Clip& made) const {

@@ -42,6 +42,8 @@ public:
     Scene& first(Effects effects);
     /// After every row.
     Scene& last(Effects effects);
+    /// After the last rows, and again whenever a flag changes while the scene is shown.
+    Scene& watch(Effects effects);
 
     Scene& onTap(Path clip, Effects effects);
     Scene& onFrame(Path clip, int frame, Effects effects);
@@ -62,6 +64,8 @@ public:
 
     /// Runs the rows.
     void enter(const Context& context) const;
+    /// Runs what watches the flags.
+    void rewatch(const Context& context) const;
     /// Wires a clip that has just been made, if the rules name it.
     void wire(const Context& context, stage::Clip& made) const;
 
@@ -88,7 +92,7 @@ private:
         std::function<void(const Context&)> wire;
     };
 
-    Effects first_, rows_, last_;
+    Effects first_, rows_, last_, watch_;
     std::multimap<std::string, Wiring> wirings_;  ///< By the last name of the path.
 };
 

@@ -70,6 +70,8 @@ public:
     void playFrom(int frame);
     /// One frame on, and stop. The last frame is kept unless the symbol wraps.
     void nextFrame();
+    /// Shows the step onto this frame from the one before as it would glide, even if the clip was just made.
+    void glideIn();
     /// Adds to what runs whenever the clip reaches that frame.
     void at(int frame, Action action) { actions_.emplace_back(frame, std::move(action)); }
     void at(std::string_view label, Action action) { at(frameOf(label), std::move(action)); }

@@ -38,6 +38,12 @@ void Clip::playFrom(int frame) {
     goTo(frame, true);
 }
 
+void Clip::glideIn() {
+    if (frame_ <= 1 || playing_) return;
+    steppedAt_ = stage_.now();
+    stage_.startFlourish();
+}
+
 void Clip::nextFrame() {
     stopAt(frame_ < frames() ? frame_ + 1 : symbol_->wraps ? 1 : frame_);
 }

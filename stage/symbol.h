@@ -57,6 +57,9 @@ struct Key {
 /// to the viewer, so that a door swung past edge-on shows its back and never its face mirrored.
 enum class Side { Both, Front, Back };
 
+/// The least share of its width that a door or lid shows as it turns through edge-on: its edge.
+inline constexpr float kEdgeOn = 0.05f;
+
 /// What the staging says about a clip. Clips are made from symbols and never change them.
 ///
 /// A symbol of one frame has no timeline of its own: the `on` and `keys` of its children follow the

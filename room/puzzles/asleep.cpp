@@ -3,8 +3,9 @@
 namespace room {
 
 void Asleep::addTo(Scene& scene) const {
-    // After every row, so that a step done on this visit has already set what wakes it.
-    scene.last({when(until, {hide(mark)}, {show(mark)})});
+    // After every row, so that a step done on entry has already set what wakes it; and at once when
+    // what wakes it is done while the player stands here.
+    scene.watch({when(until, {hide(mark)}, {show(mark)})});
 }
 
 }  // namespace room

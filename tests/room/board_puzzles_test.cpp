@@ -51,10 +51,17 @@ TEST_F(BoardPuzzles, WhatWaitsShowsItUntilWokenOnEveryEntry) {
     level.closeUp("img34").add(Asleep{"N4", hit(4)});
     start("img34");
     EXPECT_TRUE(clip("N4").visible());
-    room->flags().set(hit(4));
     room->goTo("img1");
+    room->flags().set(hit(4));
     room->goTo("img34");
     EXPECT_FALSE(clip("N4").visible());
+}
+
+TEST_F(BoardPuzzles, WhatWaitsWakesWhereThePlayerStands) {
+    level.closeUp("img34").add(Asleep{"N4", hit(4)}).onTap("N1", {set(hit(4))});
+    start("img34");
+    tap("N1");
+    EXPECT_FALSE(clip("N4").visible()) << "woken on this visit, not on the next";
 }
 
 TEST_F(BoardPuzzles, ASwapStartsOnlyFromTheTileThatListsTheOtherAndDiesWithItsScene) {

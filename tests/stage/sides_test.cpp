@@ -42,4 +42,13 @@ TEST_F(Sides, ADoorShowsItsFaceUntilEdgeOnAndThenItsBack) {
     EXPECT_EQ(drawn(Flourishes::Shown), std::vector{back.image});
 }
 
+TEST_F(Sides, ADoorNeverThinsToNothingAsItSwings) {
+    door.stopAt(2);
+    for (double elapsed = 0; elapsed <= kFlourishMs; elapsed += 1, stage.advance(1)) {
+        const DrawList list = drawList(stage, Flourishes::Shown);
+        ASSERT_EQ(list.size(), 1u) << elapsed << " ms into the swing";
+        EXPECT_GE(list[0].transform(list[0].rect).w, kEdgeOn * 100) << elapsed << " ms into the swing";
+    }
+}
+
 }  // namespace
