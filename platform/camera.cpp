@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <webp/encode.h>
+
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -10,6 +13,29 @@ Surface blank(int width, int height) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) throw SdlError("cannot make a picture");
     return surface;
+}
+
+// Lossy, at the quality of the JPEG pictures it stands in for, in about half their size.
+bool saveWebP(const SDL_Surface& print, const std::filesystem::path& file) {
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    bool encoded = WebPConfigPreset(&config, WEBP_PRESET_PICTURE, 80) && WebPPictureInit(&picture);
+    picture.width = print.w;
+    picture.height = print.h;
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    // The print is 0x00RRGGBB a pixel, which lies in memory as blue, green, red and a spare byte.
+    encoded = encoded &&
+              WebPPictureImportBGRX(&picture, static_cast<const uint8_t*>(print.pixels), print.pitch) &&
+              WebPEncode(&config, &picture);
+    std::ofstream out(file, std::ios::binary);
+    encoded = encoded &&
+              out.write(reinterpret_cast<const char*>(writer.mem), static_cast<std::streamsize>(writer.size));
+    WebPPictureFree(&picture);
+    WebPMemoryWriterClear(&writer);
+    return encoded && out.flush();
 }
 
 }  // namespace
@@ -25,6 +51,10 @@ void Camera::shoot(const stage::DrawList& list, const std::filesystem::path& fil
     const Surface print = blank(width, height);
     SDL_SoftStretchLinear(film_.get(), nullptr, print.get(), nullptr);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file.extension() == ".webp") {
+        if (!saveWebP(*print, file)) throw std::runtime_error("cannot write " + file.string());
+        return;
+    }
     const int failed = file.extension() == ".jpg" ? IMG_SaveJPG(print.get(), file.c_str(), 85)
                                                   : IMG_SavePNG(print.get(), file.c_str());
     if (failed) throw SdlError("cannot write " + file.string());

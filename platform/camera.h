@@ -13,7 +13,8 @@ public:
     /// baked at 2; 1 is four times as fast.
     explicit Camera(int pixelsPerUnit = 2);
 
-    /// Writes a JPEG if the name ends in .jpg, and a PNG otherwise. Throws if it cannot.
+    /// Writes a JPEG if the name ends in .jpg, a WebP picture if it ends in .webp, and a PNG otherwise.
+    /// Throws if it cannot.
     void shoot(const stage::DrawList& list, const std::filesystem::path& file, int width, int height);
 
 private:

@@ -7,10 +7,17 @@ namespace platform {
 /// Draws the stage, stretched over whatever the SDL renderer draws on.
 class Renderer {
 public:
-    explicit Renderer(SdlRenderer renderer) : renderer_(std::move(renderer)), textures_(renderer_.get()) {}
+    /// `decoded` is called on another thread whenever a picture decoded ahead is ready.
+    explicit Renderer(SdlRenderer renderer, std::function<void()> decoded = {})
+        : renderer_(std::move(renderer)), textures_(renderer_.get(), std::move(decoded)) {}
 
     /// The decoding half of draw(), for whoever wants to time it.
     void prepare(const stage::DrawList& list) { textures_.prepare(list); }
+    /// Decodes ahead what the stage foresees, and uploads what is decoded. True while more is to come.
+    bool lookAhead(stage::Stage& stage) {
+        if (auto pictures = stage.takeForeseen()) textures_.foresee(*pictures);
+        return textures_.uploadAhead();
+    }
     void draw(const stage::DrawList& list);
     /// The pictures that the draws since the last call could not decode.
     std::vector<Textures::Damage> takeDamage() { return textures_.takeDamage(); }

@@ -13,18 +13,9 @@ namespace platform {
 
 using namespace stage;
 
-namespace {
-
-constexpr size_t kBudget = 20 << 20;
-constexpr size_t kDecoders = 5;
-
-SDL_Color sdlColor(Color color) {
-    return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
-}
-
 // Only the three formats that the cook writes are decoded, and only once the header has shown a size that
 // fits in memory. Converted here, off the main thread, to a layout that renderers take as it is.
-Surface decode(const Asset& image, std::string& failure) {
+Surface decodePicture(const Asset& image, std::string& failure) {
     Surface decoded;
     try {
         static constexpr const char* kTypes[] = {"PNG", "JPG", "WEBP"};
@@ -39,6 +30,16 @@ Surface decode(const Asset& image, std::string& failure) {
     if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
     return Surface(SDL_ConvertSurfaceFormat(
         decoded.get(), decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
+}
+
+namespace {
+
+constexpr size_t kDecoders = 5;
+// Few, since they need only keep ahead of the player.
+constexpr size_t kAheadDecoders = 2;
+
+SDL_Color sdlColor(Color color) {
+    return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
 }
 
 Surface write(const TextStyle& style, const std::string& text) {
@@ -64,21 +65,39 @@ void whiten(SDL_Surface& surface) {
     }
 }
 
-struct Made {
-    Surface surface;
-    std::string failure;
-};
-
-Made surfaceOf(const Sprite& sprite, bool silhouette) {
-    Made made;
-    made.surface = sprite.image ? decode(*sprite.image, made.failure) : write(*sprite.style, sprite.text);
-    if (made.surface && silhouette) whiten(*made.surface);
-    return made;
-}
-
 }  // namespace
 
-Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t budget,
+                                   const std::function<bool(const Asset&)>& atHand) {
+    std::vector<AssetPtr> chosen;
+    std::set<const Asset*> seen;
+    size_t spent = 0;
+    for (const AssetPtr& picture : pictures) {
+        if (!seen.insert(picture.get()).second || atHand(*picture)) continue;
+        size_t bytes = 0;
+        try {
+            const PictureSize size = checkPicture(*picture);
+            bytes = static_cast<size_t>(size.width) * size.height * 4;
+        } catch (const std::runtime_error&) {
+            break;
+        }
+        if (spent + bytes > budget) break;
+        spent += bytes;
+        chosen.push_back(picture);
+    }
+    return chosen;
+}
+
+Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded)
+    : renderer_(renderer),
+      ahead_(
+          kAheadDecoders,
+          [](const Asset& image) {
+              Decoded made;
+              made.surface = decodePicture(image, made.failure);
+              return made;
+          },
+          std::move(decoded), SDL_TLSCleanup) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_WEBP);
     if (TTF_Init() != 0) throw SdlError("cannot start the text renderer");
@@ -87,6 +106,18 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 Textures::~Textures() {
     TTF_Quit();
 }
+
+namespace {
+
+Decoded surfaceOf(const Sprite& sprite, bool silhouette) {
+    Decoded made;
+    made.surface =
+        sprite.image ? decodePicture(*sprite.image, made.failure) : write(*sprite.style, sprite.text);
+    if (made.surface && silhouette) whiten(*made.surface);
+    return made;
+}
+
+}  // namespace
 
 Textures::Key Textures::keyOf(const Sprite& sprite, bool silhouette) {
     if (sprite.image) return {sprite.image.get(), silhouette, {}};
@@ -104,8 +135,8 @@ void Textures::prepare(const DrawList& list) {
         Entry* entry;
         bool isImage;
         size_t encodedBytes;
-        std::packaged_task<Made()> make;
-        std::future<Made> made = make.get_future();
+        std::packaged_task<Decoded()> make;
+        std::future<Decoded> made = make.get_future();
     };
     std::vector<Job> jobs;
     for (const Sprite& sprite : list) {
@@ -115,50 +146,94 @@ void Textures::prepare(const DrawList& list) {
             place->second.lastUse = uses_;
             if (!isNew) continue;
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
-            std::packaged_task<Made()> make([&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
+            if (sprite.image && !silhouette) {
+                if (std::optional<Decoded> made = ahead_.take(*sprite.image)) {
+                    upload(place->second, std::move(*made));
+                    continue;
+                }
+            }
+            std::packaged_task<Decoded()> make(
+                [&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
             jobs.push_back({&place->second, sprite.image != nullptr,
                             sprite.image ? sprite.image->bytes.size() : 0, std::move(make)});
             if (!sprite.image) jobs.back().make();  // The text renderer is for this thread only.
         }
     }
-    if (jobs.empty()) return;
-
-    // The largest is begun first and uploaded last, while the others are uploaded as they come.
-    std::ranges::sort(jobs, std::greater(), &Job::encodedBytes);
-    std::atomic<size_t> next = 0;
-    std::vector<std::jthread> decoders;
-    while (decoders.size() < std::min(kDecoders, jobs.size())) {
-        decoders.emplace_back([&] {
-            for (size_t mine = next++; mine < jobs.size(); mine = next++) {
-                if (jobs[mine].isImage) jobs[mine].make();
-            }
-            SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
-        });
-    }
-    for (size_t i = 1; i <= jobs.size(); ++i) {
-        Job& job = jobs[i % jobs.size()];
-        auto [surface, failure] = job.made.get();
-        if (!failure.empty()) damaged_.push_back({job.entry->source.lock()->file, std::move(failure)});
-        if (!surface) continue;
-        job.entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        job.entry->bytes = static_cast<size_t>(surface->pitch) * surface->h;
+    if (!jobs.empty()) {
+        // The largest is begun first and uploaded last, while the others are uploaded as they come.
+        std::ranges::sort(jobs, std::greater(), &Job::encodedBytes);
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> decoders;
+        while (decoders.size() < std::min(kDecoders, jobs.size())) {
+            decoders.emplace_back([&] {
+                for (size_t mine = next++; mine < jobs.size(); mine = next++) {
+                    if (jobs[mine].isImage) jobs[mine].make();
+                }
+                SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
+            });
+        }
+        for (size_t i = 1; i <= jobs.size(); ++i) {
+            Job& job = jobs[i % jobs.size()];
+            upload(*job.entry, job.made.get());
+        }
     }
     trim();
+}
+
+void Textures::upload(Entry& entry, Decoded made) {
+    if (!made.failure.empty()) {
+        if (const auto source = entry.source.lock())
+            damaged_.push_back({source->file, std::move(made.failure)});
+    }
+    if (!made.surface) return;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+    entry.bytes = static_cast<size_t>(made.surface->pitch) * made.surface->h;
+}
+
+void Textures::foresee(const std::vector<AssetPtr>& pictures) {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    const std::vector<AssetPtr> chosen = withinBudget(
+        pictures, kAheadBudget, [this](const Asset& picture) { return entries_.contains(keyOf(picture)); });
+    foreseen_.assign(chosen.begin(), chosen.end());
+    ahead_.ask(chosen);
+}
+
+bool Textures::uploadAhead() {
+    for (auto& [picture, made] : ahead_.takeDone()) {
+        if (picture.use_count() == 1) continue;  // Its level is gone.
+        const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
+        if (!isNew) continue;
+        place->second.source = picture;
+        place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
+        upload(place->second, std::move(made));
+    }
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    trim();
+    return ahead_.busy();
 }
 
 std::vector<Textures::Damage> Textures::takeDamage() {
     return std::exchange(damaged_, {});
 }
 
+// What is on screen stays, and so does what is foreseen; of the rest, what was drawn longest ago goes first.
 void Textures::trim() {
+    std::set<const Asset*> foreseen;
+    for (const auto& picture : foreseen_) {
+        if (const AssetPtr alive = picture.lock()) foreseen.insert(alive.get());
+    }
     size_t total = 0;
-    for (const auto& [key, entry] : entries_) total += entry.bytes;
-    while (total > kBudget) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
-        if (oldest->second.lastUse == uses_) return;
-        total -= oldest->second.bytes;
-        entries_.erase(oldest);
+    std::vector<std::map<Key, Entry>::iterator> spare;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        total += entry->second.bytes;
+        const bool kept = entry->second.lastUse == uses_ ||
+                          (!std::get<1>(entry->first) && foreseen.contains(std::get<0>(entry->first)));
+        if (!kept) spare.push_back(entry);
+    }
+    std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUse; });
+    for (auto entry = spare.begin(); entry != spare.end() && total > kBudget; ++entry) {
+        total -= (*entry)->second.bytes;
+        entries_.erase(*entry);
     }
 }
 

@@ -3,11 +3,26 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <set>
 
+#include "platform/decode_queue.h"
 #include "platform/sdl.h"
 #include "stage/draw_list.h"
 
 namespace platform {
+
+/// The first of `pictures` whose decoded sizes, read from their headers, add up to no more than `budget`
+/// bytes. Those `atHand` are passed over and cost nothing; a picture that cannot be read ends the list.
+std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pictures, size_t budget,
+                                          const std::function<bool(const stage::Asset&)>& atHand);
+
+struct Decoded {
+    Surface surface;
+    std::string failure;  ///< Why there is none.
+};
+
+/// Decodes a picture as drawing wants it. Null, with the reason in `failure`, if it cannot.
+Surface decodePicture(const stage::Asset& image, std::string& failure);
 
 /// Decoded pictures and rendered texts. What has not been drawn for longest goes when the budget is used
 /// up, and a level's pictures go with the level.
@@ -15,9 +30,19 @@ class Textures {
 public:
     /// Text is rendered at this many pixels a stage unit, like the pictures.
     static constexpr float kTextScale = 2;
+    /// What pictures may hold in all, in bytes, unless those on screen and those foreseen take more.
+    static constexpr size_t kBudget = 20 << 20;
+    /// Of that, what is decoded ahead: a scene or two with their pieces.
+    static constexpr size_t kAheadBudget = 12 << 20;
 
-    explicit Textures(SDL_Renderer* renderer);
+    /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
+    explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});
     ~Textures();
+
+    /// Begins to decode, off this thread, the first of these pictures that the budget takes.
+    void foresee(const std::vector<stage::AssetPtr>& pictures);
+    /// Makes textures of what has been decoded ahead. True while more is to come.
+    bool uploadAhead();
 
     /// Makes every texture that the list needs. Pictures are decoded side by side, to keep a scene change
     /// short.
@@ -48,12 +73,16 @@ private:
     };
 
     static Key keyOf(const stage::Sprite& sprite, bool silhouette);
+    static Key keyOf(const stage::Asset& image) { return {&image, false, {}}; }
+    void upload(Entry& entry, Decoded made);
     void trim();
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::vector<Damage> damaged_;
     long uses_ = 0;
+    std::vector<std::weak_ptr<const stage::Asset>> foreseen_;  ///< Kept from the trim while they are.
+    DecodeQueue<Decoded> ahead_;
 };
 
 }  // namespace platform

@@ -26,16 +26,6 @@ double clockMs() {
         .count();
 }
 
-// Left alone, glibc gives each decoding thread a heap of its own and hands large blocks back at once, so
-// that every scene change pays for megabytes of fresh pages. It must come before any thread starts.
-void reuseDecodingMemory() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-}
-
 SDL_Window* openWindow(const std::string& title) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kWidth, kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -49,7 +39,25 @@ SdlRenderer openRenderer(SDL_Window* window) {
     return renderer;
 }
 
+// A picture decoded ahead wakes the loop, so that it is uploaded before it is needed. One wake at a time
+// waits in the queue.
+void wakeLoop() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    if (!SDL_HasEvent(SDL_USEREVENT)) SDL_PushEvent(&event);
+}
+
 }  // namespace
+
+// Left alone, glibc gives each decoding thread a heap of its own and hands large blocks back at once, so
+// that every scene change pays for megabytes of fresh pages.
+void reuseDecodingMemory() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
 
 Window::Video::Video() {
     reuseDecodingMemory();
@@ -66,7 +74,7 @@ Window::Video::Video() {
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
     : window_(openWindow(title)),
-      renderer_(openRenderer(window_.get())),
+      renderer_(openRenderer(window_.get()), wakeLoop),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
     if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
 }
@@ -82,6 +90,7 @@ void Window::run(Stage& stage, Application& application) {
     double last = clockMs();
     while (!application.exitRequested) {
         if (stage.takeChange()) renderer_.draw(drawList(stage));
+        renderer_.lookAhead(stage);  // Behind the draw, which it must not delay.
         for (const auto& [file, line] : renderer_.takeDamage()) application.onDamagedFile(file, line);
         SDL_Cursor* cursor = hand_ && stage.pointer().overHandler() ? hand_.get() : SDL_GetDefaultCursor();
         if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);

@@ -36,4 +36,8 @@ private:
 /// The folder that the running program lies in.
 std::filesystem::path programFolder();
 
+/// Sets the allocator up for the decoders. A window does so itself, but whoever starts a thread before it
+/// opens must call this first.
+void reuseDecodingMemory();
+
 }  // namespace platform

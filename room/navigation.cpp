@@ -33,11 +33,31 @@ void Navigation::enter(const Scene& scene) {
     for (int wall = own ? level.wallCount() : 0; wall >= 1; --wall) room_.flags().set(hit(wall), wall == own);
 }
 
+std::vector<std::string> Navigation::leadsTo(const Clip& clip) const {
+    std::vector<std::string> scenes;
+    if (&clip == closeButton_) {
+        if (const int wall = wallBehind()) scenes.push_back((Path("img") + wall).text);
+    }
+    for (const Button& button : buttons_) {
+        const auto& effect = room_.scene().*button.way;
+        if (button.clip != &clip || !effect) continue;
+        for (const Mention& named : effect->mentions()) {
+            if (named.kind == Mention::Kind::Scene) scenes.push_back(named.path.text);
+        }
+    }
+    return scenes;
+}
+
+int Navigation::wallBehind() const {
+    for (int wall = 1; wall <= room_.level().wallCount(); ++wall) {
+        if (room_.flags()[hit(wall)]) return wall;
+    }
+    return 0;
+}
+
 void Navigation::close() {
     room_.sound().click();
-    for (int wall = 1; wall <= room_.level().wallCount(); ++wall) {
-        if (room_.flags()[hit(wall)]) return room_.goTo(Path("img") + wall);
-    }
+    if (const int wall = wallBehind()) room_.goTo(Path("img") + wall);
 }
 
 }  // namespace room

@@ -13,6 +13,10 @@ public:
     void setUp();
     /// Shows the scene's buttons and keeps the return flags.
     void enter(const Scene& scene);
+    /// The scenes that a tap on this clip, if it is one of the buttons, may lead to.
+    std::vector<std::string> leadsTo(const stage::Clip& clip) const;
+    /// The wall that the close button returns to, or 0.
+    int wallBehind() const;
 
 private:
     struct Button {

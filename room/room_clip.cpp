@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "stage/foresight.h"
+
 namespace room {
 
 using stage::Clip;
@@ -20,12 +22,18 @@ RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundi
     flags_.onChange([this] { rewatch(); });
 }
 
+RoomClip::~RoomClip() = default;
+
 void RoomClip::initialise() {
     sound_.setUp(clip_);
     navigation_.setUp();
     inventory_.setUp();
     for (const ItemCounter& counter : level_.layout.counters) counter.countBy(0)({*this});
     level_.anywhere().enter({*this});
+    clip_.stage().pointer().watchPresses([self = std::weak_ptr(self_)](const Clip& pressed) {
+        const auto room = self.lock();
+        if (room && (*room)->clip_.alive() && pressed.isInside((*room)->clip_)) (*room)->foresee(&pressed);
+    });
     goTo(level_.layout.startWall);
 }
 
@@ -74,6 +82,41 @@ void RoomClip::enterScene() {
     for (Clip* copy : copiesShown()) original(*copy)->enter({*this, nullptr, copy});
     entered.enter({*this});
     glideWhatChanged();
+    foresee(nullptr);
+}
+
+void RoomClip::foresee(const Clip* pressed) {
+    std::vector<std::string> scenes;
+    const auto add = [&](const std::string& label) {
+        if (label != sceneLabel() && std::ranges::find(scenes, label) == scenes.end())
+            scenes.push_back(label);
+    };
+    // Tray items lead to their close-ups from any scene.
+    const Scene* const rules[] = {&scene(), &level_.anywhere()};
+    for (const Clip* clip = pressed; clip && clip != &clip_; clip = clip->parent()) {
+        for (const std::string& label : navigation_.leadsTo(*clip)) add(label);
+        for (const Scene* some : rules) {
+            for (const auto& [name, label] : some->exits) {
+                if (name == clip->name()) add(label);
+            }
+        }
+    }
+    // From a close-up, the way back is the likeliest.
+    if (const int wall = navigation_.wallBehind(); wall && !scene().isWall) add((Path("img") + wall).text);
+    for (const Scene* some : rules) {
+        for (const Mention& named : some->mentions) {
+            if (named.kind == Mention::Kind::Scene) add(named.path.text);
+        }
+    }
+
+    std::vector<stage::AssetPtr> pictures;
+    for (const std::string& label : scenes) {
+        const auto frame = clip_.symbol().labels.find(label);
+        if (frame == clip_.symbol().labels.end()) continue;
+        for (stage::AssetPtr& picture : stage::picturesOn(clip_.symbol(), frame->second, wallShown_))
+            pictures.push_back(std::move(picture));
+    }
+    clip_.stage().foresee(std::move(pictures));
 }
 
 namespace {

@@ -10,6 +10,7 @@ namespace room {
 class RoomClip {
 public:
     RoomClip(stage::Clip& clip, const Level& level, const Surroundings& surroundings);
+    ~RoomClip();
     RoomClip(const RoomClip&) = delete;
     RoomClip& operator=(const RoomClip&) = delete;
 
@@ -38,6 +39,8 @@ public:
 private:
     void initialise();
     void enterScene();
+    /// Tells the stage what the scenes one tap away show, those that a press on `pressed` leads to first.
+    void foresee(const stage::Clip* pressed);
     /// The wall copies on the scene shown, inner ones first.
     std::vector<stage::Clip*> copiesShown();
     void rewatch();
@@ -60,6 +63,8 @@ private:
     RoomSound sound_;
     std::vector<std::string> faults_;
     bool rewatching_ = false;
+    /// What the stage's press watcher holds on to, so that it outlives no room.
+    std::shared_ptr<RoomClip*> self_ = std::make_shared<RoomClip*>(this);
 };
 
 }  // namespace room

@@ -42,6 +42,9 @@ Scene& Scene::watch(Effects effects) {
 
 Scene& Scene::onTap(Path clip, Effects effects) {
     mention(mentionsOf(effects));
+    for (const Mention& named : mentionsOf(effects)) {
+        if (named.kind == Mention::Kind::Scene) exits.emplace_back(clip.lastName(), named.path.text);
+    }
     // Shared, so that wiring a clip copies no rules.
     const auto shared = std::make_shared<const Effects>(std::move(effects));
     return onMade(clip, [shared](const Context& context) {

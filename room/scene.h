@@ -83,6 +83,8 @@ public:
     std::vector<int> setOut;
     std::map<std::string, std::vector<int>> codes;
     std::vector<Mention> mentions;
+    /// For each tap that may change the scene: the last name of its clip, and the scene it may lead to.
+    std::vector<std::pair<std::string, std::string>> exits;
 
 private:
     struct Wiring {

@@ -27,6 +27,7 @@ void Pointer::press(Vec2 point) {
     if (!target) return;
     pressed_ = target->weak_from_this();
     stage_.invalidate();
+    if (pressWatcher_) pressWatcher_(*target);
     bubble(target, Event::Press);
 }
 

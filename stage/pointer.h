@@ -28,6 +28,9 @@ public:
 
     /// Runs once after the next release anywhere, behind the clips' own handlers. Null disarms it.
     void onNextRelease(Action action) { onNextRelease_ = std::move(action); }
+    /// Told of every press on a clip, before its handlers, to get ready for what the release may bring.
+    /// Null stops it.
+    void watchPresses(std::function<void(const Clip&)> watcher) { pressWatcher_ = std::move(watcher); }
 
 private:
     static void bubble(Clip* target, Event event);
@@ -38,6 +41,7 @@ private:
     bool down_ = false;
     std::weak_ptr<Clip> pressed_, dragged_;
     Action onNextRelease_;
+    std::function<void(const Clip&)> pressWatcher_;
 };
 
 }  // namespace stage

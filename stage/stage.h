@@ -33,6 +33,12 @@ public:
     bool takeChange();
     void invalidate() { changed_ = awake_ = true; }
 
+    /// Pictures that the next change will probably show, the likeliest first: a hint for whoever decodes
+    /// them, which replaces the one before.
+    void foresee(std::vector<AssetPtr> pictures) { foreseen_ = std::move(pictures); }
+    /// The hint given since the last call, if there was one.
+    std::optional<std::vector<AssetPtr>> takeForeseen() { return std::exchange(foreseen_, std::nullopt); }
+
 private:
     friend class Clip;
     void wake() { awake_ = true; }
@@ -48,6 +54,7 @@ private:
     bool awake_ = true;  ///< The next frame may have work to do.
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;
+    std::optional<std::vector<AssetPtr>> foreseen_;
 };
 
 }  // namespace stage

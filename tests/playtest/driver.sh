@@ -28,4 +28,16 @@ check 2 'dance' 'wanted a command'
 
 for run in a b; do check 0 "wander 60\nshot $scratch/$run.png 400x240" ''; done
 cmp "$scratch/a.png" "$scratch/b.png" || failures=$((failures + 1))
+
+# A walkthrough page stores each picture once, however often it shows it, and keeps no older pictures.
+page=$scratch/page
+mkdir -p "$page" && touch "$page/7.jpg"
+printf 'level 1\n## Look around.\ntap rightbtn\ntap leftbtn\ntap click12\ntap closebtn\n## Back.\ntap rightbtn\ntap leftbtn\n' >"$scratch/look.play"
+"$playtest" --page "$page" "$scratch/look.play" || failures=$((failures + 1))
+shown=$(grep -o 'href="[^"]*"' "$page/index.html" | sort | uniq -c | sort -rn)
+stored=$(ls "$page" | grep -v index.html)
+[ "$(echo "$shown" | head -1 | awk '{ print $1 }')" -gt 1 ] || { echo "no picture is shown twice: $shown"; failures=$((failures + 1)); }
+[ "$(echo "$shown" | awk '{ print $2 }' | tr -d '"' | sed 's/href=//' | sort)" = "$(echo "$stored" | sort)" ] ||
+  { echo "stored $stored for $shown"; failures=$((failures + 1)); }
+[ "$(md5sum "$page"/*.webp | cut -c1-32 | sort | uniq -d)" = "" ] || { echo "a picture is stored twice"; failures=$((failures + 1)); }
 [ $failures = 0 ]

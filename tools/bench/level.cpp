@@ -1,5 +1,6 @@
 // Measures one level in a real window. It prints: milliseconds from its button to its first wall, those of
-// its slowest scene change, that scene, the peak of memory in KiB, and the KiB gained over 100 entries.
+// its slowest scene change, those of one decode of that scene's largest picture, that scene, the peak of
+// memory in KiB, and the KiB gained over 100 entries.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -11,6 +12,7 @@
 #include "platform/mixer.h"
 #include "platform/window.h"
 #include "room/room_clip.h"
+#include "stage/picture_size.h"
 #include "tools/playtest/driver.h"
 
 namespace {
@@ -18,8 +20,16 @@ namespace {
 using namespace stage;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWarmEntries = 5, kEntries = 100, kPlayings = 3;
-constexpr double kTurnMs = 8;  // The window's shortest rest between two turns of its loop.
+constexpr int kWarmEntries = 5, kEntries = 100, kPlayings = 3, kDecodes = 5;
+constexpr double kTurnMs = 8;   // The window's shortest rest between two turns of its loop.
+constexpr double kHoldMs = 80;  // How long a quick tap stays down.
+
+// What the window's loop does with its turns besides drawing: it takes the wakes of the pictures decoded
+// ahead and uploads them.
+bool lookAhead(platform::Renderer& renderer, Stage& stage) {
+    SDL_FlushEvent(SDL_USEREVENT);
+    return renderer.lookAhead(stage);
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -53,6 +63,7 @@ double enter(app::Game& game, int level, platform::Renderer& renderer) {
     while (true) {
         const auto turn = Clock::now();
         if (stage.takeChange()) renderer.draw(drawList(stage));
+        lookAhead(renderer, stage);
         if (game.room() && !game.shell().clip["mc2"].visible()) return millisecondsSince(start);
         if (millisecondsSince(start) > 20000) throw std::runtime_error("the level does not load");
         SDL_Delay(static_cast<Uint32>(std::max(0.0, kTurnMs - millisecondsSince(turn))));
@@ -63,26 +74,51 @@ double enter(app::Game& game, int level, platform::Renderer& renderer) {
 struct Change {
     double milliseconds;
     std::string scene;
+    AssetPtr largest;  ///< Of the pictures that the scene shows.
 };
 
-// Rules, draw list and decoding for each scene change of the walkthrough.
+AssetPtr largestPicture(const DrawList& list) {
+    AssetPtr largest;
+    long most = 0;
+    for (const Sprite& sprite : list) {
+        if (!sprite.image) continue;
+        const PictureSize size = checkPicture(*sprite.image);
+        if (const long pixels = static_cast<long>(size.width) * size.height; pixels > most) {
+            most = pixels;
+            largest = sprite.image;
+        }
+    }
+    return largest;
+}
+
+// Rules, draw list, decoding and uploads for each scene change of the walkthrough, from the release that
+// makes it, as the window's loop would run them.
 std::vector<Change> sceneChanges(const std::filesystem::path& content, int level,
                                  platform::Renderer& renderer) {
     playtest::Driver driver(content, "");
     std::vector<Change> changes;
     std::string scene;
     auto mark = Clock::now();
-    driver.hand().beforeGesture = [&](const playtest::Gesture&) { mark = Clock::now(); };
+    driver.hand().whilePressed = [&] {
+        const auto pressed = Clock::now();
+        while (millisecondsSince(pressed) < kHoldMs) {
+            lookAhead(renderer, driver.game().stage());
+            SDL_Delay(static_cast<Uint32>(kTurnMs));
+        }
+        mark = Clock::now();
+    };
     driver.hand().afterFrame = [&] {
         if (const room::RoomClip* room = driver.game().room()) {
             const DrawList list = drawList(driver.game().stage());
             renderer.prepare(list);
             if (room->sceneLabel() != scene) {
-                if (!scene.empty()) changes.push_back({millisecondsSince(mark), room->sceneLabel()});
+                if (!scene.empty())
+                    changes.push_back({millisecondsSince(mark), room->sceneLabel(), largestPicture(list)});
                 scene = room->sceneLabel();
                 renderer.draw(list);
             }
         }
+        lookAhead(renderer, driver.game().stage());
         mark = Clock::now();
     };
     std::ifstream script(fmt::format("levels/level{}/walkthrough.play", level));
@@ -101,6 +137,18 @@ Change slowestChange(const std::filesystem::path& content, int level, platform::
         }
     }
     return std::ranges::max(best, {}, &Change::milliseconds);
+}
+
+// The best of a few, as for the changes.
+double decodeMilliseconds(const Asset& picture) {
+    double best = std::numeric_limits<double>::max();
+    for (int decode = 0; decode < kDecodes; ++decode) {
+        const auto start = Clock::now();
+        std::string failure;
+        if (!platform::decodePicture(picture, failure)) throw std::runtime_error(failure);
+        best = std::min(best, millisecondsSince(start));
+    }
+    return best;
 }
 
 void measure(int level) {
@@ -122,14 +170,17 @@ void measure(int level) {
             game.shell().playScreen.leaveFor(shell::Screen::LevelSelect);
             game.stage().advance(kFrameMs);
             window.renderer().draw(drawList(game.stage()));
+            while (lookAhead(window.renderer(), game.stage())) SDL_Delay(1);  // As a player who rests.
             if (entry == kWarmEntries) growth = -heapKiB();
         }
         growth += heapKiB();
     }
     std::ranges::sort(entries);
     const Change slowest = slowestChange(content, level, window.renderer());
-    fmt::print("{:.0f} {:.1f} {} {} {}\n", entries[entries.size() / 2], slowest.milliseconds, slowest.scene,
-               peakKiB(), growth);
+    const long peak = peakKiB();  // Before the decodes below, which the game never makes side by side.
+    const double decode = slowest.largest ? decodeMilliseconds(*slowest.largest) : 0;
+    fmt::print("{:.0f} {:.1f} {:.1f} {} {} {}\n", entries[entries.size() / 2], slowest.milliseconds, decode,
+               slowest.scene, peak, growth);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void Hand::drag(Vec2 from, Vec2 to) {
     pointer.press(from);
     for (int step = 1; from != to && step <= kSteps; ++step)
         pointer.move(lerp(from, to, static_cast<float>(step) / kSteps));
+    if (whilePressed) whilePressed();
     pointer.release(to);
     runFrames(1);
 }

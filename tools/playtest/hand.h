@@ -29,6 +29,8 @@ public:
     void dragOnto(const stage::Clip& clip, stage::Vec2 grip, const stage::Clip& target);
 
     std::function<void(const Gesture&)> beforeGesture;
+    /// Between the press, with its moves, and the release.
+    std::function<void()> whilePressed;
     std::function<void()> afterFrame;
 
 private:

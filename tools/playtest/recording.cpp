@@ -109,18 +109,34 @@ void Recording::writeAlbum(const std::filesystem::path& folder) {
 }
 
 void Recording::writePage(const std::filesystem::path& folder) {
+    // The pictures of an earlier page, which this one may have fewer of or in another format, go first.
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, none)) {
+        const auto kind = entry.path().extension();
+        if (kind == ".jpg" || kind == ".webp") std::filesystem::remove(entry.path());
+    }
     platform::Camera camera(1);
     std::string html = kHead;
     const Moment* previous = nullptr;
     int pictures = 0;
+    std::map<std::string, std::string> written;  // A picture's bytes, and its file.
     for (const Moment& moment : moments_) {
         const bool newStep = !previous || moment.caption != previous->caption;
         const bool onlyLeaving = !newStep && moment.gestures.empty() && previous->endsInPickUp;
         previous = &moment;
         if (newStep) html += fmt::format("<h2>{}</h2>\n", escaped(moment.caption));
         if (onlyLeaving) continue;
-        const std::string file = fmt::format("{}.jpg", ++pictures);
+        // A picture that the page already has is shown from its file.
+        std::string file = fmt::format("{}.webp", ++pictures);
         camera.shoot(moment.picture, folder / file, 800, 480);
+        std::ifstream in(folder / file, std::ios::binary);
+        const auto [first, isNew] =
+            written.try_emplace(std::string(std::istreambuf_iterator<char>(in), {}), file);
+        if (!isNew) {
+            std::filesystem::remove(folder / file);
+            --pictures;
+            file = first->second;
+        }
         html +=
             fmt::format(R"(<svg viewBox="0 0 800 480"><image href="{}" width="800" height="480"/>{}</svg>)"
                         "\n",

@@ -1,0 +1,119 @@
+#include "platform/decode_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#include "platform/textures.h"
+#include "tests/stage/hand_made_content.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::DecodeQueue;
+using stage::Asset;
+using stage::AssetPtr;
+
+AssetPtr named(std::string name) {
+    return std::make_shared<Asset>(Asset{std::move(name), {}, "level1"});
+}
+
+// A decoder whose first picture waits at a gate, so that a test knows what is under way.
+struct Decoding : testing::Test {
+    std::mutex mutex;
+    std::vector<std::string> decoded;
+    std::promise<void> begun, gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    DecodeQueue<std::string> queue{1, [this](const Asset& picture) {
+                                       bool first = false;
+                                       {
+                                           const std::scoped_lock lock(mutex);
+                                           first = decoded.empty();
+                                           decoded.push_back(picture.name);
+                                       }
+                                       if (first) {
+                                           begun.set_value();
+                                           opened.wait();
+                                       }
+                                       return picture.name + " decoded";
+                                   }};
+    AssetPtr a = named("a"), b = named("b"), c = named("c"), d = named("d");
+
+    std::vector<std::string> settle() {
+        while (queue.busy()) std::this_thread::sleep_for(1ms);
+        std::vector<std::string> done;
+        for (const auto& [picture, result] : queue.takeDone()) done.push_back(result);
+        return done;
+    }
+    std::vector<std::string> decodedSoFar() {
+        const std::scoped_lock lock(mutex);
+        return decoded;
+    }
+};
+
+TEST_F(Decoding, TheQueueDecodesInTheOrderAskedAndStopsWhenDone) {
+    gate.set_value();
+    queue.ask({a, b, c, b});
+    while (queue.busy()) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(queue.busy());
+    EXPECT_EQ(decodedSoFar(), (std::vector<std::string>{"a", "b", "c"}));
+    // What is done and asked again is not decoded again, and what is not asked again is let go.
+    queue.ask({c, a});
+    EXPECT_EQ(settle(), (std::vector<std::string>{"a decoded", "c decoded"}));
+    EXPECT_EQ(decodedSoFar(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(Decoding, ANewAskDropsWhatWaitsAndWhatIsNoLongerWanted) {
+    queue.ask({a, b, c});
+    begun.get_future().wait();
+    queue.ask({c, d});
+    gate.set_value();
+    EXPECT_EQ(settle(), (std::vector<std::string>{"c decoded", "d decoded"}));
+    EXPECT_EQ(decodedSoFar(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(Decoding, TakingWaitsForADecodeUnderWayAndLeavesWhatWaitsToTheCaller) {
+    queue.ask({a, b});
+    begun.get_future().wait();
+    EXPECT_EQ(queue.take(*b), std::nullopt);
+    EXPECT_EQ(queue.take(*c), std::nullopt);
+    const auto opener = std::async(std::launch::async, [this] {
+        std::this_thread::sleep_for(20ms);
+        gate.set_value();
+    });
+    EXPECT_EQ(queue.take(*a), "a decoded");
+    EXPECT_EQ(settle(), std::vector<std::string>{});
+    EXPECT_EQ(decodedSoFar(), std::vector<std::string>{"a"});
+}
+
+AssetPtr picture(uint32_t width, uint32_t height) {
+    const std::string bytes = HandMadeContent::pngHeader(width, height);
+    return std::make_shared<Asset>(Asset{"picture", {bytes.begin(), bytes.end()}, "level1"});
+}
+
+TEST(DecodingAhead, TheBudgetTakesTheLikeliestFirstAndStopsAtTheFirstThatDoesNotFit) {
+    const AssetPtr small = picture(10, 10), wide = picture(100, 10), large = picture(100, 100);
+    const std::string garbled = "not a picture";
+    const AssetPtr bad = std::make_shared<Asset>(Asset{"bad", {garbled.begin(), garbled.end()}, "level1"});
+    const auto none = [](const Asset&) { return false; };
+    const auto onlySmall = [&](const Asset& p) { return &p == small.get(); };
+    struct Case {
+        std::vector<AssetPtr> asked;
+        size_t budget;
+        std::function<bool(const Asset&)> atHand;
+        std::vector<AssetPtr> chosen;
+    };
+    for (const auto& [asked, budget, atHand, chosen] : std::vector<Case>{
+             {{small, wide, large}, 400 + 4000 + 40000, none, {small, wide, large}},
+             {{small, large, wide}, 400 + 4000, none, {small}},
+             {{small, small, wide}, 4400, none, {small, wide}},
+             {{small, wide}, 4000, onlySmall, {wide}},
+             {{small, bad, wide}, 1 << 20, none, {small}},
+         }) {
+        EXPECT_EQ(platform::withinBudget(asked, budget, atHand), chosen) << budget;
+    }
+}
+
+}  // namespace
