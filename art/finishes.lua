@@ -43,12 +43,30 @@ end
 
 -- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
 -- shade, with a darker edge. A drawing that names no colour of its own has a plain wooden back.
+-- The back of a door or lid: its own colour, a dark rim, and a bevelled panel set in from the outline, so
+-- that it reads as the worked back of the thing and not as a cut-out of its shape.
 function finishes.back(drawing, color, w, h)
   if color == true or not pcall(hex, color) then color = "#8a6040" end
   local plain = dark(color, 0.18)
+  local short = min(w, h)
+  local rim, inset = max(1.5, short / 30), max(5, short / 9)
+  -- A blur of the outline, cut into bands of its depth: a groove that follows the outline at `inset`, its
+  -- inner lip lit, and the panel inside it a little raised.
+  local function band(from, to, result)
+    local values = {}
+    for i = 1, 20 do values[i] = (i > from and i <= to) and 1 or 0 end
+    return svg('<feComponentTransfer in="deep" result="%s"><feFuncA type="discrete" tableValues="%s"/></feComponentTransfer>',
+      result, table.concat(values, " "))
+  end
   return through(drawing, flood(plain, 1, "SourceAlpha", "plain") ..
-    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', max(1.5, min(w, h) / 30)) ..
-    '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' .. flood("#140608", 0.4, "rim", "edge") .. merge("plain", "edge"))
+    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', rim) ..
+    '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' .. flood("#140608", 0.4, "rim", "edge") ..
+    svg('<feGaussianBlur in="SourceAlpha" stdDeviation="%s" result="blurred"/>', inset) ..
+    '<feComposite in="blurred" in2="SourceAlpha" operator="in" result="deep"/>' ..
+    band(16, 17, "line") .. flood("#140608", 0.5, "line", "shade") ..
+    band(17, 18, "lip") .. flood("white", 0.3, "lip", "lit") ..
+    band(18, 20, "panel") .. flood("white", 0.1, "panel", "sheen") ..
+    merge("plain", "edge", "sheen", "shade", "lit"))
 end
 
 function finishes.outline(drawing, color)

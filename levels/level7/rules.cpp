@@ -69,6 +69,7 @@ void ornaments(Level& level) {
                        .solved = musicBoxOpen,
                        .effects = {send("candydoor", 2), spend(11), hide("gra", 1, 7)},
                        .setsSolved = false})
+        .add(Asleep{"rime", tuneSeen})
         .add(Holder{"candydoor", musicBoxOpen, {item("candy1", 12)}});
 }
 
