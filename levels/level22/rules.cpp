@@ -156,7 +156,8 @@ void penguins(Level& level) {
                        .targets = {4, 5},
                        .needs = penguinFed,
                        .solved = drumOpen,
-                       .effects = {play(drum)}})
+                       .effects = {play(drum)},
+                       .restoresPieces = false})
         .add(ItemHolder{drum, locked(15), {item(16, drum.where)}});
 }
 
