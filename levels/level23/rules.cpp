@@ -49,7 +49,9 @@ void machine(Level& level) {
             .solved = tilesInOrder})
         .add(opensOn("door1", 5));
 
-    const auto toy = [](int side, int flag) { return byDrop(side, hit(flag)).then({countNum.countDown()}); };
+    const auto toy = [](int side, int flag) {
+        return byDrop(side, hit(flag)).then({countNum.countDown(), show(Path("mach") / "b" + side)});
+    };
     Scene& carousel =
         level.closeUp("img9", from(kParlour, 9).divertedBy(machineLit, "img10"))
             .add(MultiStageMachine{"mach",
