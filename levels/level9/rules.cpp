@@ -83,8 +83,10 @@ void crystals(Level& level) {
         .add(ItemHolder{"under1", twoFrames(), {item(7)}});
     looseItem(level, "img14", from("img1", "click14"), item(8));
 
-    Scene& lamp = level.closeUp("img15", from("img3", "click15").needs(padlockOff).showing(2, padlockOff));
-    Scene& pool = level.scene("img3").rebuild(padlockOff, {hide("grille")});
+    // The grille over the lamp goes with the padlock, at once in the padlock's own close-up too.
+    Scene& lamp = level.closeUp("img15", from("img3", "click15").needs(padlockOff).showing(2, padlockOff))
+                      .add(Asleep{"grille", padlockOff});
+    Scene& pool = level.scene("img3");
     for (const auto& [n, placed] : {std::pair{1, crystal1Set}, {2, crystal2Set}, {3, crystal3Set}}) {
         const Path beam = Path("anim") + n;
         lamp
