@@ -36,8 +36,9 @@ Surface decodePicture(const Asset& image, std::string& failure) {
 namespace {
 
 constexpr size_t kDecoders = 5;
-// Few, since they need only keep ahead of the player.
-constexpr size_t kAheadDecoders = 2;
+// Few, since they need only keep ahead of the player; but on a busy machine two did not finish within a
+// quick tap.
+constexpr size_t kAheadDecoders = 3;
 
 SDL_Color sdlColor(Color color) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};

@@ -32,8 +32,8 @@ public:
     /// What pictures may hold in all, in bytes, unless those on screen and those foreseen take more: a
     /// wall and its pieces, for what a scene shows now and then.
     static constexpr size_t kBudget = 8 << 20;
-    /// What is kept or decoded ahead for the scenes one tap away: the likeliest scene with its pieces.
-    static constexpr size_t kAheadBudget = 8 << 20;
+    /// What is kept or decoded ahead for the scenes one tap away: a scene or two with their pieces.
+    static constexpr size_t kAheadBudget = 12 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
     explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});
