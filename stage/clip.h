@@ -96,6 +96,8 @@ public:
     void setText(std::string text);
     /// A brief bounce that draws the eye. Only the picture moves.
     void pop();
+    /// A brief shake from side to side that says "not here". Only the picture moves.
+    void shake();
 
     // Geometry
     /// Pose and keys together, and the opacity that they give.
@@ -161,7 +163,7 @@ private:
     Pose pose_;
     std::optional<Color> glow_;
     std::string text_;
-    double steppedAt_ = -1e9, poppedAt_ = -1e9;
+    double steppedAt_ = -1e9, poppedAt_ = -1e9, shakenAt_ = -1e9;
 
     int frame_ = 1;
     long movedOnTick_ = -1;
