@@ -25,6 +25,47 @@ TEST_F(Tray, AnItemGoesHomeFromOverAnotherItemOrAControlAndWhenALockBegins) {
     }
 }
 
+// How far the item's picture stands from where it is, as the eye sees it a moment after a drop.
+float swing(stage::Clip& item) {
+    return item.drawnPlacement().toParent.tx - item.placement().toParent.tx;
+}
+
+TEST_F(Tray, AnItemRefusedInTheSceneShakesAndOneTakenOrPutBackDoesNot) {
+    level.closeUp("img14")
+        .add(Drop{.item = 1, .on = "sthit", .needs = hit(9), .done = hit(10)})
+        .add(Drop{.item = 2, .on = "sthit"});
+    start("img14", {1, 2});
+    const struct {
+        const char* item;
+        const char* over;
+        bool refused;
+    } drops[] = {{"side1", "sthit", true}, {"side1", "side2", false}, {"side2", "sthit", false}};
+    for (const auto& [item, over, refused] : drops) {
+        drop(item, over);
+        stage.advance(25);
+        EXPECT_EQ(swing(clip(item)) != 0, refused) << item << " over " << over;
+        stage.advance(400);
+        EXPECT_EQ(swing(clip(item)), 0) << item << " over " << over;
+    }
+}
+
+TEST_F(Tray, ItemsFadeWhileTheRoomHoldsInputForLongerThanAMoment) {
+    start("img1", {1});
+    const auto opacity = [&] { return clip("side1").pose().opacity; };
+    room->setInput(false);
+    stage.advance(100);
+    EXPECT_EQ(opacity(), 1);
+    room->setInput(true);
+    stage.advance(400);
+    EXPECT_EQ(opacity(), 1);
+
+    room->setInput(false, true);
+    stage.advance(400);
+    EXPECT_LT(opacity(), 1);
+    room->setInput(true, true);
+    EXPECT_EQ(opacity(), 1);
+}
+
 TEST_F(Tray, AViewableItemOpensAfterItsDragUnlessTheDropLockedTheRoom) {
     level.closeUp("img21", Viewing{19});
     level.closeUp("img15")
