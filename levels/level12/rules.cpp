@@ -163,7 +163,7 @@ void wellAndGate(Level& level) {
                   .done = crankFitted})
         .add(Drop{.item = 13,
                   .on = "well",
-                  .effects = {show("well.tred"), hide("well.ropegap"), show("well.bucketgap")},
+                  .effects = {show("well.tred"), hide("well.ropegap")},
                   .done = ropeTied})
         .add(Drop{.item = 15,
                   .on = "well",
