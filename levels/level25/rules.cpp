@@ -1,6 +1,6 @@
-// The party house: the front room with its pots, pillow and candle stand, the play room with the butterflies
-// and the memory board, and the garden room, where the round device is made whole from eight pieces and the
-// balloons hang by the door out.
+// The party house: the front room with its pot, pillow and candle stand, the play room with the butterflies
+// and the memory board, and the garden room, where the round device is made whole from eight pieces and a
+// star key opens the door to the garden.
 #include "room/vocabulary.h"
 
 namespace levels {
@@ -24,7 +24,7 @@ constexpr Flag pairsFound = hit(46), balloonsSeen = hit(51), balloonDoorOpen = h
 // The ring on the garden room's table is made of eight pieces, carried together as one tray item.
 constexpr int kRing = 2;
 constexpr int kPin = 7;    // Pops all four balloons.
-constexpr int kTwig = 16;  // Shakes both umbrellas.
+constexpr int kWand = 16;  // Opens both umbrellas.
 constexpr int kMatch = 15;
 
 Item ringPiece(int prize, int part) {
@@ -35,8 +35,8 @@ ItemHolder opensOn(Path door, Item prize, int end = 15) {
     return {door, locked(end), {prize}};
 }
 
-// The pot's ladle opens the keyhole door; the star card, the cloth and the butterflies give three codes; the
-// tin's key opens the slot door, which also shows the little round door's numbers.
+// The old key from the pot opens the keyhole door; the star card, the cloth and the butterflies give three
+// codes; the butterfly door's coin opens the coin door, inside which are the numbers of the coin lock.
 void ringPieces(Level& level) {
     openedByTap(level.nearer(kFrontRoom, 4), {"pot", locked(10), {item(1)}}, potLifted);
     openedWith(1, level.nearer(kPlayRoom, 5), opensOn("door1", ringPiece(2, 1), 20), doorKeyed);
@@ -100,7 +100,7 @@ void ringPieces(Level& level) {
 }
 
 // Whole, the ring lights at its red button, and then its eight arrows answer a touch, each lighting its
-// ball; the ring door under the window wants all eight besides its code.
+// ball with a number; the ring door under the window wants all eight besides its code.
 void ring(Level& level) {
     const When wholeRing{taken(2), taken(3), taken(5), taken(6), taken(8), taken(9), taken(11), taken(13)};
     std::vector<Switch> arrows = switches("tri", 8, {.on = 24});
@@ -120,8 +120,8 @@ void ring(Level& level) {
                  {item(14).fills(kPin)});
 }
 
-// Four candles from about the house go on the stand, and the match from the little round door's matchbox
-// lights them one after another.
+// Four candles from about the house go on the stand, and the match from the coin lock's matchbox lights
+// them one after another.
 void candles(Level& level) {
     openedByTap(level.nearer(kGardenRoom, 26),
                 {"gifts", locked(15), {item(17).fills(10).countedOn(countNum)}}, giftsOpen);
@@ -165,11 +165,11 @@ void candles(Level& level) {
                   .targets = {5, 7, 9, 8},
                   .needs = candlesLit,
                   .solved = candleDoorOpen},
-                 {item(23).fills(kTwig)});
+                 {item(23).fills(kWand)});
 }
 
-// The twig shakes the snow off both umbrellas, under which the umbrella door's numbers are painted; the
-// mat hides a balloon, and the memory board gives the last.
+// The wand opens both umbrellas, under which the umbrella door's numbers hang; the mat hides a balloon,
+// and the memory board gives another.
 void umbrellasAndCards(Level& level) {
     openedByTap(level.nearer(kGardenRoom, 25), {"mat", twoFrames(), {item(16).fills(9)}}, matLifted);
     looseItem(level, kPlayRoom, 24, item(15).fills(8));
@@ -177,7 +177,7 @@ void umbrellasAndCards(Level& level) {
     for (const auto& [number, clip, shaken] :
          {std::tuple{35, "umberla1", leftUmbrella}, std::tuple{36, "umberla2", rightUmbrella}})
         level.nearer(kGardenRoom, number)
-            .add(Drop{.item = kTwig,
+            .add(Drop{.item = kWand,
                       .on = clip,
                       .needs = !shaken,
                       .effects = {play(clip)},
@@ -197,8 +197,8 @@ void umbrellasAndCards(Level& level) {
         .add(opensOn("door12", item(25).fills(18)));
 }
 
-// The pin pops the four balloons, each over a piece of a picture; whole, the picture gives the last door's
-// code, and its key opens the garden door.
+// The pin pops the four balloons, each holding a piece of a picture; whole, the picture gives the balloon
+// door's code, and its star key opens the garden door.
 void balloonsAndDoor(Level& level) {
     const std::vector<std::tuple<int, int, int>> balloons{
         {39, 8, 19}, {40, 9, 20}, {41, 18, 21}, {42, 17, 22}};
