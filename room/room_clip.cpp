@@ -9,8 +9,12 @@ namespace room {
 
 using stage::Clip;
 
-RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundings)
-    : clip_(clip), level_(level), surroundings_(surroundings), sound_(level.layout, surroundings, flags_) {
+RoomClip::RoomClip(Clip& clip, LevelRoot& root, const Level& level, const Surroundings& surroundings)
+    : clip_(clip),
+      root_(root),
+      level_(level),
+      surroundings_(surroundings),
+      sound_(level.layout, surroundings, flags_) {
     for (const auto& [label, frame] : clip.symbol().labels) {
         const auto rules = level.scenes().find(label);
         if (rules == level.scenes().end()) continue;
@@ -56,7 +60,8 @@ void RoomClip::setInput(bool on, bool levelWide) {
             if (Clip* clip = clip_.find(passage.text); clip && clip->playing()) clip->stopAt(1);
         }
     }
-    (levelWide ? levelRoot() : clip_).setInput(on);
+    if (levelWide) return root_.setInput(on);
+    clip_.setInput(on);
 }
 
 const Scene* RoomClip::original(const Clip& copy) const {
