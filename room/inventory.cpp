@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "room/room_clip.h"
@@ -83,7 +84,9 @@ void Inventory::countsOn(int number, const std::string& text) {
             return (stagePoint(*entry.second.clip) - centre).length();
         };
         const Vec2 slot = stagePoint(*std::ranges::min_element(entries_, {}, distance)->second.clip);
-        badges_[text] = {clip, clip->position(), centre - slot, {}};
+        // One set between two slots, over a bracket on all that it counts, stays where it is.
+        const bool spread = std::abs((centre - slot).x) > 20;
+        badges_[text] = {clip, clip->position(), centre - slot, {}, spread};
     }
     badges_[text].counted.insert(number);
     placeBadges();
@@ -111,10 +114,11 @@ void Inventory::placeBadges() {
             badge.clip->setOpacity(onDisplay ? 0.0F : 1.0F);
             continue;
         }
+        badge.clip->setOpacity(1.0F);
+        if (badge.spread) continue;
         const int first = std::ranges::min(shown, {}, slotOrder);
         const Vec2 target = stagePoint(*entries_.at(first).clip) + badge.fromSlot;
         badge.clip->setPosition(badge.home + (target - stagePoint(*badge.clip)));
-        badge.clip->setOpacity(1.0F);
     }
 }
 

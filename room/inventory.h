@@ -34,6 +34,8 @@ private:
         stage::Vec2 home;
         stage::Vec2 fromSlot;
         std::set<int> counted;
+        /// Set between two slots, over all the slots of what it counts: it stays where it is.
+        bool spread = false;
     };
 
     stage::Clip* clipOf(int number);

@@ -206,7 +206,8 @@ void stars(Level& level) {
                   .on = "door18",
                   .effects = {play("door18"), send("door18.boy", 2).once()},
                   .done = boyGiven})
-        .add(opensOn("door18", kPick));
+        .add(opensOn("door18", kPick))
+        .onTap("door18", {when(!boyGiven, {play("door18.bubble")})});
     for (int n = 1; n <= 5; ++n)
         openedWith(kPick, level.nearer(kSquare, 40 + n), opensOn(Path("ung") + n, 23 + n, 30), hit(51 + n),
                    hits(52, 56));

@@ -83,8 +83,10 @@ void crystals(Level& level) {
         .add(ItemHolder{"under1", twoFrames(), {item(7)}});
     looseItem(level, "img14", from("img1", "click14"), item(8));
 
-    Scene& lamp = level.closeUp("img15", from("img3", "click15").needs(padlockOff).showing(2, padlockOff));
-    Scene& pool = level.scene("img3").rebuild(padlockOff, {hide("grille")});
+    // The grille over the lamp goes with the padlock, at once in the padlock's own close-up too.
+    Scene& lamp = level.closeUp("img15", from("img3", "click15").needs(padlockOff).showing(2, padlockOff))
+                      .add(Asleep{"grille", padlockOff});
+    Scene& pool = level.scene("img3");
     for (const auto& [n, placed] : {std::pair{1, crystal1Set}, {2, crystal2Set}, {3, crystal3Set}}) {
         const Path beam = Path("anim") + n;
         lamp
@@ -95,6 +97,7 @@ void crystals(Level& level) {
     }
 
     level.closeUp("img16", from("img2", "click16").showing(2, toolChestOpen))
+        .add(Asleep{"rime", crystal1Set && crystal2Set && crystal3Set})
         .add(WheelLock{.pieces = "aol",
                        .targets = {2, 8, 5, 3, 10, 11, 6, 9, 7, 4},
                        .needs = {crystal1Set, crystal2Set, crystal3Set},
@@ -231,6 +234,7 @@ void sceptres(Level& level) {
 void crownToDaylight(Level& level) {
     level.closeUp("img42", from("img2", "click42")).add(ClueScene{chartSeen});
     level.closeUp("img43", from("img1", "click43").showing(2, standingStoneOpen))
+        .add(Asleep{"rime", chartSeen})
         .add(DropSet{.on = "rolhit",
                      .slots = {{18, "rol1", hit(48)},
                                {20, "rol2", hit(49)},
@@ -248,6 +252,7 @@ void crownToDaylight(Level& level) {
     level.closeUp("img44", from("img5", "click44"))
         .add(Drop{.item = 30, .on = "dai", .effects = {show("kadaiyam")}, .done = kingCrowned});
     level.closeUp("img45", from("img3", "click45").showing(2, tombOpen))
+        .add(Asleep{"rime", kingCrowned})
         .add(WheelLock{.pieces = "sol",
                        .targets = {3, 4, 2, 5, 7, 6},
                        .needs = kingCrowned,
@@ -259,6 +264,7 @@ void crownToDaylight(Level& level) {
         .on = "penq", .slots = slots("penq.cap", 3, {.side = 31, .hit = 55}), .full = {send("penq", 2)}};
     level.closeUp("img46", from("img5", "click46")).add(penguins);
     level.closeUp("img47", from("img3", "click47").showing(2, seaChestOpen))
+        .add(Asleep{"rime", penguins.isFull()})
         .add(WheelLock{.pieces = "pol",
                        .targets = {7, 2, 6},
                        .needs = penguins.isFull(),

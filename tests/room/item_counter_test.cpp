@@ -45,3 +45,18 @@ TEST(ItemCounter, BadgeStandsOnTheFirstSlotThatHoldsWhatItCounts) {
     ASSERT_LT(at("side6").x, at("side8").x);
     expectOver("side6");
 }
+
+// Level 22's slices have a badge over all four of their slots: whichever are held, it stays in the middle.
+TEST(ItemCounter, BadgeOverAGroupStaysWhereItIs) {
+    playtest::Driver driver(CONTENT_DIR, {});
+    driver.run("level 22");
+    room::RoomClip& room = *driver.game().room();
+    const auto badgeX = [&] { return room.clip()["txt1"].toStage()(stage::Vec2{}).x; };
+    const auto slotX = [&](const char* side) { return room.clip()[side].toStage()(stage::Vec2{}).x; };
+    const float middle = (slotX("side26") + slotX("side29")) / 2;
+    for (const int slice : {29, 27, 28}) {
+        room.inventory().give(slice);
+        room.inventory().countsOn(slice, "txt1");
+        EXPECT_NEAR(badgeX(), middle, 1) << slice;
+    }
+}
