@@ -59,6 +59,16 @@ public:
         wake_.notify_all();
     }
 
+    /// Whether the picture's result is done or under way, to be had from take(). If not, it is no longer
+    /// waited for: the caller decodes it itself. Waits for nothing.
+    bool claim(const stage::Asset& picture) {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(waiting_, [&](const stage::AssetPtr& waiting) { return waiting.get() == &picture; });
+        if (!has(running_, picture)) return isDone(picture);
+        wanted_.insert(&picture);
+        return true;
+    }
+
     /// The picture's result, after its decoding if that has begun. Empty if it was not asked for or has
     /// not begun, and then it is no longer waited for: the caller decodes it itself.
     std::optional<Result> take(const stage::Asset& picture) {

@@ -32,8 +32,14 @@ public:
         while (slot < kVoices && Mix_Playing(slot)) ++slot;
         if (!sound || slot == kVoices) return 0;
         Voice& voice = voices_[slot];
-        voice = {++lastChannel_, Chunk(Mix_LoadWAV_RW(streamOf(*sound), 1)),
-                 SDL_GetTicks64() - playback.offsetMs};
+        Chunk loaded;
+        try {
+            const WholeBytes bytes(*sound);
+            loaded.reset(Mix_LoadWAV_RW(streamOf(bytes), 1));
+        } catch (const std::runtime_error&) {
+            return 0;  // Its file has changed since it was read: the room plays on without it.
+        }
+        voice = {++lastChannel_, std::move(loaded), SDL_GetTicks64() - playback.offsetMs};
         if (!voice.chunk || voice.chunk->alen == 0) return 0;
 
         // The offset is had by turning the samples round, so that a loop still joins.

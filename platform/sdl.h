@@ -23,9 +23,9 @@ struct SdlError : std::runtime_error {
     explicit SdlError(const std::string& what) : runtime_error(what + ": " + SDL_GetError()) {}
 };
 
-/// A stream over an asset, for SDL's loaders to read and close.
-inline SDL_RWops* streamOf(const stage::Asset& asset) {
-    return SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size()));
+/// A stream over an asset's bytes, for SDL's loaders to read and close while the bytes live.
+inline SDL_RWops* streamOf(const stage::WholeBytes& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace platform

@@ -19,8 +19,9 @@ Surface decodePicture(const Asset& image, std::string& failure) {
     Surface decoded;
     try {
         static constexpr const char* kTypes[] = {"PNG", "JPG", "WEBP"};
-        decoded.reset(
-            IMG_LoadTyped_RW(streamOf(image), 1, kTypes[static_cast<int>(checkPicture(image).format)]));
+        const PictureFormat format = checkPicture(image).format;
+        const WholeBytes bytes(image);
+        decoded.reset(IMG_LoadTyped_RW(streamOf(bytes), 1, kTypes[static_cast<int>(format)]));
         if (!decoded) throw std::runtime_error(IMG_GetError());
     } catch (const std::runtime_error& error) {
         failure = fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name,
@@ -35,8 +36,9 @@ Surface decodePicture(const Asset& image, std::string& failure) {
 namespace {
 
 constexpr size_t kDecoders = 5;
-// Few, since they need only keep ahead of the player.
-constexpr size_t kAheadDecoders = 2;
+// Few, since they need only keep ahead of the player; but on a busy machine two did not finish within a
+// quick tap.
+constexpr size_t kAheadDecoders = 3;
 
 SDL_Color sdlColor(Color color) {
     return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
@@ -44,8 +46,8 @@ SDL_Color sdlColor(Color color) {
 
 Surface write(const TextStyle& style, const std::string& text) {
     const int height = static_cast<int>(style.size * Textures::kTextScale);
-    const std::unique_ptr<TTF_Font, Freeing<TTF_CloseFont>> font(
-        TTF_OpenFontRW(streamOf(*style.font), 1, height));
+    const WholeBytes bytes(*style.font);
+    const std::unique_ptr<TTF_Font, Freeing<TTF_CloseFont>> font(TTF_OpenFontRW(streamOf(bytes), 1, height));
     if (!font) return nullptr;
     Surface letters(TTF_RenderUTF8_Blended(font.get(), text.c_str(), sdlColor(style.color)));
     if (!letters || !style.outline) return letters;
@@ -67,13 +69,12 @@ void whiten(SDL_Surface& surface) {
 
 }  // namespace
 
-std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t budget,
-                                   const std::function<bool(const Asset&)>& atHand) {
+std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t budget) {
     std::vector<AssetPtr> chosen;
     std::set<const Asset*> seen;
     size_t spent = 0;
     for (const AssetPtr& picture : pictures) {
-        if (!seen.insert(picture.get()).second || atHand(*picture)) continue;
+        if (!seen.insert(picture.get()).second) continue;
         size_t bytes = 0;
         try {
             const PictureSize size = checkPicture(*picture);
@@ -109,6 +110,15 @@ Textures::~Textures() {
 
 namespace {
 
+long pixelsOf(const Asset& picture) {
+    try {
+        const PictureSize size = checkPicture(picture);
+        return static_cast<long>(size.width) * size.height;
+    } catch (const std::runtime_error&) {
+        return 0;  // Its decoding says why.
+    }
+}
+
 Decoded surfaceOf(const Sprite& sprite, bool silhouette) {
     Decoded made;
     made.surface =
@@ -134,11 +144,13 @@ void Textures::prepare(const DrawList& list) {
     struct Job {
         Entry* entry;
         bool isImage;
-        size_t encodedBytes;
+        long pixels;
         std::packaged_task<Decoded()> make;
         std::future<Decoded> made = make.get_future();
     };
     std::vector<Job> jobs;
+    // Those decoded ahead, or under way there, are taken once the rest have begun.
+    std::vector<std::pair<Entry*, const Sprite*>> ahead;
     for (const Sprite& sprite : list) {
         for (const bool silhouette : {false, true}) {
             if (silhouette && !sprite.glow) continue;
@@ -146,36 +158,37 @@ void Textures::prepare(const DrawList& list) {
             place->second.lastUse = uses_;
             if (!isNew) continue;
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
-            if (sprite.image && !silhouette) {
-                if (std::optional<Decoded> made = ahead_.take(*sprite.image)) {
-                    upload(place->second, std::move(*made));
-                    continue;
-                }
+            if (sprite.image && !silhouette && ahead_.claim(*sprite.image)) {
+                ahead.emplace_back(&place->second, &sprite);
+                continue;
             }
             std::packaged_task<Decoded()> make(
                 [&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
             jobs.push_back({&place->second, sprite.image != nullptr,
-                            sprite.image ? sprite.image->bytes.size() : 0, std::move(make)});
+                            sprite.image ? pixelsOf(*sprite.image) : 0, std::move(make)});
             if (!sprite.image) jobs.back().make();  // The text renderer is for this thread only.
         }
     }
-    if (!jobs.empty()) {
-        // The largest is begun first and uploaded last, while the others are uploaded as they come.
-        std::ranges::sort(jobs, std::greater(), &Job::encodedBytes);
-        std::atomic<size_t> next = 0;
-        std::vector<std::jthread> decoders;
-        while (decoders.size() < std::min(kDecoders, jobs.size())) {
-            decoders.emplace_back([&] {
-                for (size_t mine = next++; mine < jobs.size(); mine = next++) {
-                    if (jobs[mine].isImage) jobs[mine].make();
-                }
-                SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
-            });
-        }
-        for (size_t i = 1; i <= jobs.size(); ++i) {
-            Job& job = jobs[i % jobs.size()];
-            upload(*job.entry, job.made.get());
-        }
+    trim();  // What this list leaves out may make room before its new pictures are decoded.
+    // The largest is begun first and uploaded last, while the others are uploaded as they come.
+    std::ranges::sort(jobs, std::greater(), &Job::pixels);
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> decoders;
+    while (decoders.size() < std::min(kDecoders, jobs.size())) {
+        decoders.emplace_back([&] {
+            for (size_t mine = next++; mine < jobs.size(); mine = next++) {
+                if (jobs[mine].isImage) jobs[mine].make();
+            }
+            SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
+        });
+    }
+    for (const auto& [entry, sprite] : ahead) {
+        std::optional<Decoded> made = ahead_.take(*sprite->image);
+        upload(*entry, made ? std::move(*made) : surfaceOf(*sprite, false));
+    }
+    for (size_t i = 1; i <= jobs.size(); ++i) {
+        Job& job = jobs[i % jobs.size()];
+        upload(*job.entry, job.made.get());
     }
     trim();
 }
@@ -192,9 +205,10 @@ void Textures::upload(Entry& entry, Decoded made) {
 
 void Textures::foresee(const std::vector<AssetPtr>& pictures) {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
-    const std::vector<AssetPtr> chosen = withinBudget(
-        pictures, kAheadBudget, [this](const Asset& picture) { return entries_.contains(keyOf(picture)); });
+    // Those at hand are kept from the trim, and count against the budget as much as those decoded anew.
+    std::vector<AssetPtr> chosen = withinBudget(pictures, kAheadBudget);
     foreseen_.assign(chosen.begin(), chosen.end());
+    std::erase_if(chosen, [this](const AssetPtr& picture) { return entries_.contains(keyOf(*picture)); });
     ahead_.ask(chosen);
 }
 

@@ -12,9 +12,8 @@
 namespace platform {
 
 /// The first of `pictures` whose decoded sizes, read from their headers, add up to no more than `budget`
-/// bytes. Those `atHand` are passed over and cost nothing; a picture that cannot be read ends the list.
-std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pictures, size_t budget,
-                                          const std::function<bool(const stage::Asset&)>& atHand);
+/// bytes, each once. A picture that cannot be read ends the list.
+std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pictures, size_t budget);
 
 struct Decoded {
     Surface surface;
@@ -30,9 +29,10 @@ class Textures {
 public:
     /// Text is rendered at this many pixels a stage unit, like the pictures.
     static constexpr float kTextScale = 2;
-    /// What pictures may hold in all, in bytes, unless those on screen and those foreseen take more.
-    static constexpr size_t kBudget = 20 << 20;
-    /// Of that, what is decoded ahead: a scene or two with their pieces.
+    /// What pictures may hold in all, in bytes, unless those on screen and those foreseen take more: a
+    /// wall and its pieces, for what a scene shows now and then.
+    static constexpr size_t kBudget = 8 << 20;
+    /// What is kept or decoded ahead for the scenes one tap away: a scene or two with their pieces.
     static constexpr size_t kAheadBudget = 12 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.

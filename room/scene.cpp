@@ -40,11 +40,16 @@ Scene& Scene::watch(Effects effects) {
     return mention(mentionsOf(effects));
 }
 
-Scene& Scene::onTap(Path clip, Effects effects) {
-    mention(mentionsOf(effects));
+Scene& Scene::leadsBy(const Path& clip, const Effects& effects) {
     for (const Mention& named : mentionsOf(effects)) {
         if (named.kind == Mention::Kind::Scene) exits.emplace_back(clip.lastName(), named.path.text);
     }
+    return *this;
+}
+
+Scene& Scene::onTap(Path clip, Effects effects) {
+    mention(mentionsOf(effects));
+    leadsBy(clip, effects);
     // Shared, so that wiring a clip copies no rules.
     const auto shared = std::make_shared<const Effects>(std::move(effects));
     return onMade(clip, [shared](const Context& context) {

@@ -59,6 +59,8 @@ public:
     /// Lets the staging draw clues from a puzzle's answer, as `code.<name>`.
     Scene& code(std::string name, std::vector<int> answer);
     Scene& mention(const std::vector<Mention>& more);
+    /// Notes the scenes that a tap on `clip` running `effects` may lead to, for `exits`.
+    Scene& leadsBy(const Path& clip, const Effects& effects);
     /// Takes over all of `inner` but its rows, and returns the effect that runs those.
     Effect adopt(const Scene& inner);
 

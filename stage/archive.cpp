@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <mutex>
 #include <stdexcept>
+
+#include "stage/picture_size.h"
 
 namespace stage {
 namespace {
@@ -24,25 +27,66 @@ zip_stat_t statOf(zip_t* zip, zip_uint64_t index) {
     return stat;
 }
 
-AssetPtr readEntry(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, const std::string& file) {
+// What a picture's header needs, with room to spare.
+constexpr size_t kHeadBytes = 4096;
+
+using Zip = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+// Open for as long as an asset read from it lives. Its entries are read one at a time.
+struct OpenZip {
+    explicit OpenZip(zip_t* opened) : zip(opened, zip_discard) {}
+
+    std::mutex reading;
+    Zip zip;
+};
+
+std::vector<std::uint8_t> readEntry(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat) {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
     if (!entry) throw std::runtime_error(zip_strerror(zip));
 
-    auto asset = std::make_shared<Asset>(Asset{stat.name, std::vector<std::uint8_t>(stat.size), file});
-    const zip_int64_t read = zip_fread(entry.get(), asset->bytes.data(), stat.size);
+    std::vector<std::uint8_t> bytes(stat.size);
+    const zip_int64_t read = zip_fread(entry.get(), bytes.data(), stat.size);
     char beyond;  // Reading past the end is what makes libzip compare the checksum.
     if (read != static_cast<zip_int64_t>(stat.size) || zip_fread(entry.get(), &beyond, 1) != 0) {
         throw std::runtime_error(fmt::format("the entry {} is damaged", stat.name));
     }
-    return asset;
+    return bytes;
+}
+
+// A picture whose size cannot be read from its head is held whole; anything else may be let go.
+bool headTells(const Asset& whole, const Asset& head) {
+    try {
+        checkPicture(whole);
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    try {
+        checkPicture(head);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+AssetPtr readAsset(const std::shared_ptr<OpenZip>& open, zip_uint64_t index, const zip_stat_t& stat,
+                   const std::string& file, bool held) {
+    auto asset = std::make_shared<Asset>(Asset{stat.name, readEntry(open->zip.get(), index, stat), file});
+    if (held || stat.comp_method != ZIP_CM_STORE || stat.size <= kHeadBytes) return asset;
+    Asset head{asset->name, {asset->bytes.begin(), asset->bytes.begin() + kHeadBytes}, file};
+    if (!headTells(*asset, head)) return asset;
+    head.readWhole = [open, index, stat] {
+        const std::scoped_lock lock(open->reading);
+        return readEntry(open->zip.get(), index, stat);
+    };
+    return std::make_shared<Asset>(std::move(head));
 }
 
 }  // namespace
 
-Archive readArchive(const std::filesystem::path& file) {
+Archive readArchive(const std::filesystem::path& file, const std::set<std::string, std::less<>>& held) {
     int code = 0;
-    const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(zip_open(file.c_str(), ZIP_RDONLY, &code),
-                                                       zip_discard);
+    const auto open = std::make_shared<OpenZip>(zip_open(file.c_str(), ZIP_RDONLY, &code));
+    zip_t* zip = open->zip.get();
     if (!zip) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
@@ -50,14 +94,14 @@ Archive readArchive(const std::filesystem::path& file) {
         zip_error_fini(&error);
         throw std::runtime_error(reason);
     }
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
     if (count > kMostEntries) {
         throw std::runtime_error(fmt::format("it has {} entries, more than {}", count, kMostEntries));
     }
     std::vector<zip_stat_t> stats;
     zip_uint64_t whole = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        whole += stats.emplace_back(statOf(zip.get(), static_cast<zip_uint64_t>(i))).size;
+        whole += stats.emplace_back(statOf(zip, static_cast<zip_uint64_t>(i))).size;
     }
     if (whole > kLargestWhole) {
         throw std::runtime_error(
@@ -65,7 +109,8 @@ Archive readArchive(const std::filesystem::path& file) {
     }
     Archive archive;
     for (zip_int64_t i = 0; i < count; ++i) {
-        AssetPtr asset = readEntry(zip.get(), static_cast<zip_uint64_t>(i), stats[i], file.string());
+        AssetPtr asset = readAsset(open, static_cast<zip_uint64_t>(i), stats[i], file.string(),
+                                   held.contains(stats[i].name));
         archive[asset->name] = asset;
     }
     return archive;

@@ -13,7 +13,8 @@ using nlohmann::json;
 
 std::shared_ptr<const Content> Content::load(const std::filesystem::path& file) {
     try {
-        const Archive archive = readArchive(file);
+        // The tree is read once, and the font for every text.
+        const Archive archive = readArchive(file, {"manifest", "font"});
         SymbolReader reader(archive);
         const json manifest = readBoundedTree(reader.entry("manifest")->bytes);
         const auto part = [&](const char* name) -> const json& {

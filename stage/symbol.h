@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -16,8 +17,28 @@ namespace stage {
 /// A file inside a content file, still encoded: a picture, a sound or a font.
 struct Asset {
     std::string name;
+    /// All of it; or, for one read from its file whenever it is used, enough to know what it is.
     std::vector<std::uint8_t> bytes;
     std::string file;  ///< The file it was read from, for messages.
+    /// Reads all of one that is not held whole. Throws std::runtime_error, saying why.
+    std::function<std::vector<std::uint8_t>()> readWhole;
+};
+
+/// An asset's bytes for as long as this lives, read from its file if it does not hold them.
+class WholeBytes {
+public:
+    explicit WholeBytes(const Asset& asset)
+        : read_(asset.readWhole ? asset.readWhole() : std::vector<std::uint8_t>()),
+          of_(asset.readWhole ? read_ : asset.bytes) {}
+    WholeBytes(const WholeBytes&) = delete;
+    WholeBytes& operator=(const WholeBytes&) = delete;
+
+    const std::uint8_t* data() const { return of_.data(); }
+    size_t size() const { return of_.size(); }
+
+private:
+    std::vector<std::uint8_t> read_;
+    const std::vector<std::uint8_t>& of_;
 };
 using AssetPtr = std::shared_ptr<const Asset>;
 

@@ -44,7 +44,8 @@ void GateClip::addTo(Scene& scene) const {
             way->on(stage::Event::Tap, [tap, context] { run(tap, context); });
     };
     timing.apply(scene, clip, also + Effects{Effect::onRoom(arm, {{hotspot}})});
-    scene.mention(mentionsOf(tap));
+    // Armed only on its frames, but foreseen from a press like any way out.
+    scene.mention(mentionsOf(tap)).leadsBy(hotspot, tap);
 }
 
 void HintAnimation::addTo(Scene& scene) const {

@@ -74,6 +74,19 @@ TEST_F(Decoding, ANewAskDropsWhatWaitsAndWhatIsNoLongerWanted) {
     EXPECT_EQ(decodedSoFar(), (std::vector<std::string>{"a", "c", "d"}));
 }
 
+// A scene change claims what it needs without waiting, so that it can begin the rest meanwhile.
+TEST_F(Decoding, ClaimingWaitsForNothingAndKeepsOnlyWhatIsUnderWayOrDone) {
+    queue.ask({a, b, c});
+    begun.get_future().wait();
+    EXPECT_TRUE(queue.claim(*a));
+    EXPECT_FALSE(queue.claim(*b));
+    EXPECT_FALSE(queue.claim(*d));
+    gate.set_value();
+    EXPECT_EQ(queue.take(*a), "a decoded");
+    EXPECT_EQ(settle(), std::vector<std::string>{"c decoded"});
+    EXPECT_EQ(decodedSoFar(), (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(Decoding, TakingWaitsForADecodeUnderWayAndLeavesWhatWaitsToTheCaller) {
     queue.ask({a, b});
     begun.get_future().wait();
@@ -97,22 +110,18 @@ TEST(DecodingAhead, TheBudgetTakesTheLikeliestFirstAndStopsAtTheFirstThatDoesNot
     const AssetPtr small = picture(10, 10), wide = picture(100, 10), large = picture(100, 100);
     const std::string garbled = "not a picture";
     const AssetPtr bad = std::make_shared<Asset>(Asset{"bad", {garbled.begin(), garbled.end()}, "level1"});
-    const auto none = [](const Asset&) { return false; };
-    const auto onlySmall = [&](const Asset& p) { return &p == small.get(); };
     struct Case {
         std::vector<AssetPtr> asked;
         size_t budget;
-        std::function<bool(const Asset&)> atHand;
         std::vector<AssetPtr> chosen;
     };
-    for (const auto& [asked, budget, atHand, chosen] : std::vector<Case>{
-             {{small, wide, large}, 400 + 4000 + 40000, none, {small, wide, large}},
-             {{small, large, wide}, 400 + 4000, none, {small}},
-             {{small, small, wide}, 4400, none, {small, wide}},
-             {{small, wide}, 4000, onlySmall, {wide}},
-             {{small, bad, wide}, 1 << 20, none, {small}},
+    for (const auto& [asked, budget, chosen] : std::vector<Case>{
+             {{small, wide, large}, 400 + 4000 + 40000, {small, wide, large}},
+             {{small, large, wide}, 400 + 4000, {small}},
+             {{small, small, wide}, 4400, {small, wide}},
+             {{small, bad, wide}, 1 << 20, {small}},
          }) {
-        EXPECT_EQ(platform::withinBudget(asked, budget, atHand), chosen) << budget;
+        EXPECT_EQ(platform::withinBudget(asked, budget), chosen) << budget;
     }
 }
 

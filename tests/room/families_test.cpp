@@ -1,3 +1,4 @@
+#include "stage/foresight.h"
 #include "tests/room/room_fixture.h"
 
 namespace {
@@ -54,6 +55,26 @@ TEST_F(Families, ALockOfTheLevelOutlastsTheRoomsOwnReleases) {
     EXPECT_FALSE(room->takesInput());
     run(5);
     EXPECT_TRUE(room->takesInput());
+}
+
+// A gate's way through is wired on its frames, not by a tap rule, and is still what a press on it foresees.
+TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
+    pictures = "level4";
+    level.closeUp("img5")
+        .rebuild({}, {hide("curr"), hide("cur")})
+        .last({when(hit(3), {goTo("img14")})})
+        .add(GateClip{"santa", twoFrames(), "click52", {goTo("img52")}});
+    level.closeUp("img52", "img5");
+    start("img5");
+    clip("santa").stopAt(2);
+    run(1);
+    const stage::Symbol& room = this->room->clip().symbol();
+    const std::vector<stage::AssetPtr> beyond = stage::picturesOn(room, room.labels.at("img52"), "");
+    stage.takeForeseen();
+    stage.pointer().press(centre("santa.click52"));
+    const auto foreseen = stage.takeForeseen();
+    ASSERT_TRUE(foreseen && !beyond.empty() && foreseen->size() >= beyond.size());
+    EXPECT_EQ(std::vector(foreseen->begin(), foreseen->begin() + static_cast<long>(beyond.size())), beyond);
 }
 
 TEST_F(Families, AHintPlaysOnceAnEntryUntilSilenced) {

@@ -125,3 +125,29 @@ TEST(ContentFile, APictureIsCheckedByItsHeaderBeforeItCanBeDecoded) {
         EXPECT_EQ(found, told.empty() ? "" : "the picture wall cannot be decoded: " + told);
     }
 }
+
+// Large pictures hold only their heads until drawn, and are then read again, as checked as at first.
+TEST(ContentFile, ALargePictureIsReadFromItsFileWhenUsed) {
+    const json root = {{"picture", {"wall", {0, 0, 800, 480}, {0, 0, 800, 480}}}};
+    const std::string png = ::png(1600, 960) + std::string(20'000, 'p');
+    // A JPEG whose size comes after a long segment is held whole, so that its size is always known.
+    const std::string jpeg =
+        "\xff\xd8\xff\xe1\x17\x72"s + std::string(6'000, 'j') + "\xff\xc0\0\x11\x08\x01\x00\x02\x00"s;
+    const ScratchFolder folder;
+    const auto file = folder.path / "level1";
+    for (const auto& [picture, heldWhole] : {std::pair{png, false}, {jpeg, true}}) {
+        HandMadeContent content;
+        content.add("manifest", HandMadeContent::manifest(root)).add("wall", picture);
+        content.write(file);
+        const stage::AssetPtr wall = stage::Content::load(file)->root->picture->image;
+        EXPECT_EQ(wall->bytes.size() == picture.size(), heldWhole);
+        const stage::WholeBytes bytes(*wall);
+        EXPECT_EQ(std::string(bytes.data(), bytes.data() + bytes.size()), picture);
+
+        if (heldWhole) continue;
+        std::string changed = content.bytes();
+        changed[changed.find(std::string(100, 'p'))] = 'q';
+        std::ofstream(file, std::ios::binary) << changed;
+        EXPECT_THROW(stage::WholeBytes{*wall}, std::runtime_error);
+    }
+}
