@@ -54,10 +54,11 @@ Clip* Inventory::clipOf(int number) {
     return nullptr;
 }
 
-void Inventory::give(int number) {
+void Inventory::give(int number, std::optional<Vec2> from) {
     if (Clip* clip = clipOf(number)) {
         clip->show();
         clip->pop();
+        if (from) clip->arriveFrom(*from);
     }
     placeBadges();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "room/drop.h"
@@ -18,7 +19,8 @@ public:
 
     /// Finds, hides and wires the items.
     void setUp();
-    void give(int number);
+    /// `from`, where on the stage the thing lay, if it is seen to go from there into the tray.
+    void give(int number, std::optional<stage::Vec2> from = std::nullopt);
     void spend(int number);
     /// Taking that item added to the count whose badge is `text`; the badge stands on the first of them held.
     void countsOn(int number, const std::string& text);

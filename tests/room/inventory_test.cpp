@@ -92,3 +92,38 @@ INSTANTIATE_TEST_SUITE_P(Tray, DropSetOrder,
                          [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace
+
+namespace {
+
+using namespace room;
+
+// Where the eye sees a clip's middle, glides and bounces included.
+stage::Vec2 drawnCentre(const stage::Clip& clip) {
+    return (clip.parent()->toStage() * clip.drawnPlacement().toParent)(stage::Vec2{});
+}
+
+float apart(stage::Vec2 a, stage::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST_F(Tray, AThingTakenIsSeenToGoFromWhereItLayToItsSlot) {
+    level.closeUp("img5").add(item(1));
+    start("img5");
+    clip("pot1").hide();
+    run(1);
+    const stage::Vec2 lay = centre("itm1");
+    tap("itm1");
+    ASSERT_TRUE(room->inventory().holds(1));
+    const stage::Clip& held = *room->inventory().entries().at(1).clip;
+    const stage::Vec2 slot = held.toStage()(stage::Vec2{});
+    ASSERT_GT(apart(lay, slot), 100);
+    EXPECT_LT(apart(drawnCentre(held), lay), 10);
+    run(4);
+    const float midway = apart(drawnCentre(held), slot);
+    EXPECT_GT(midway, 10);
+    EXPECT_LT(midway, apart(lay, slot) - 10);
+    run(20);
+    EXPECT_LT(apart(drawnCentre(held), slot), 0.5);
+}
+
+}  // namespace
