@@ -60,8 +60,10 @@ void RoomClip::setInput(bool on, bool levelWide) {
             if (Clip* clip = clip_.find(passage.text); clip && clip->playing()) clip->stopAt(1);
         }
     }
-    if (levelWide) root_.setInput(on);
-    else clip_.setInput(on);
+    if (levelWide)
+        root_.setInput(on);
+    else
+        clip_.setInput(on);
     inventory_.setWaiting(!clip_.inputOn() || !root_.takesInput());
 }
 
