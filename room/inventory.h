@@ -4,6 +4,7 @@
 #include <set>
 
 #include "room/drop.h"
+#include "stage/scheduler.h"
 
 namespace room {
 
@@ -26,6 +27,8 @@ public:
     void countsOn(int number, const std::string& text);
     /// The tray leaves out these items, which lie in the scene, and the count on their slots.
     void setOut(const std::vector<int>& numbers);
+    /// While the room holds input the items cannot be dragged; if it holds it for long they fade to say so.
+    void setWaiting(bool waiting);
     bool holds(int number) const { return entries_.contains(number) && entries_.at(number).clip->visible(); }
     const std::map<int, Entry>& entries() const { return entries_; }
 
@@ -40,8 +43,14 @@ private:
         bool spread = false;
     };
 
+    static constexpr double kWaitShownAfterMs = 250;
+    static constexpr float kWaitingOpacity = 0.45F;
+
     stage::Clip* clipOf(int number);
-    void applyRules(int number);
+    /// Each item as the tray shows it: gone if set out, faint while the room waits.
+    void fade();
+    /// Whether a rule took the drop.
+    bool applyRules(int number);
     bool shows(int number) const;
     /// Puts each badge on the first slot that holds one of its items, so that it never marks an empty one.
     void placeBadges();
@@ -50,6 +59,8 @@ private:
     std::map<int, Entry> entries_;
     std::map<std::string, Badge> badges_;
     std::vector<int> setOut_;
+    bool waiting_ = false;
+    stage::TaskId waitShown_ = 0;
 };
 
 }  // namespace room

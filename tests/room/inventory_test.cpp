@@ -25,6 +25,47 @@ TEST_F(Tray, AnItemGoesHomeFromOverAnotherItemOrAControlAndWhenALockBegins) {
     }
 }
 
+// How far the item's picture stands from where it is, as the eye sees it a moment after a drop.
+float swing(stage::Clip& item) {
+    return item.drawnPlacement().toParent.tx - item.placement().toParent.tx;
+}
+
+TEST_F(Tray, AnItemRefusedInTheSceneShakesAndOneTakenOrPutBackDoesNot) {
+    level.closeUp("img14")
+        .add(Drop{.item = 1, .on = "sthit", .needs = hit(9), .done = hit(10)})
+        .add(Drop{.item = 2, .on = "sthit"});
+    start("img14", {1, 2});
+    const struct {
+        const char* item;
+        const char* over;
+        bool refused;
+    } drops[] = {{"side1", "sthit", true}, {"side1", "side2", false}, {"side2", "sthit", false}};
+    for (const auto& [item, over, refused] : drops) {
+        drop(item, over);
+        stage.advance(25);
+        EXPECT_EQ(swing(clip(item)) != 0, refused) << item << " over " << over;
+        stage.advance(400);
+        EXPECT_EQ(swing(clip(item)), 0) << item << " over " << over;
+    }
+}
+
+TEST_F(Tray, ItemsFadeWhileTheRoomHoldsInputForLongerThanAMoment) {
+    start("img1", {1});
+    const auto opacity = [&] { return clip("side1").pose().opacity; };
+    room->setInput(false);
+    stage.advance(100);
+    EXPECT_EQ(opacity(), 1);
+    room->setInput(true);
+    stage.advance(400);
+    EXPECT_EQ(opacity(), 1);
+
+    room->setInput(false, true);
+    stage.advance(400);
+    EXPECT_LT(opacity(), 1);
+    room->setInput(true, true);
+    EXPECT_EQ(opacity(), 1);
+}
+
 TEST_F(Tray, AViewableItemOpensAfterItsDragUnlessTheDropLockedTheRoom) {
     level.closeUp("img21", Viewing{19});
     level.closeUp("img15")
@@ -62,6 +103,24 @@ TEST_F(Tray, AChainEndsAtItsFirstFittingRuleAndOtherRulesAllApply) {
     EXPECT_FALSE(room->inventory().holds(2));
     drop("side3", "mute");
     EXPECT_EQ(room->sceneLabel(), "img2");
+}
+
+TEST_F(Tray, APieceShowsItselfInItsWholeWhichAnyPieceDragsUnderTheWholesNumber) {
+    pictures = "level25";
+    level.closeUp("img17", from("img1", "click17")).add(item(10).partOf(2, "b3"));
+    level.closeUp("img22", from("img3", "click22"))
+        .add(Drop{.item = 2, .on = "round", .effects = {send("round", 2)}, .done = hit(22)});
+    start("img17");
+    tap("itm10");
+    EXPECT_TRUE(room->inventory().holds(2));
+    EXPECT_TRUE(clip("side2.b3").shown());
+    EXPECT_FALSE(clip("side2.b1").shown());
+
+    room->goTo("img22");
+    hold("side2.b3", centre("round"));
+    letGo();
+    EXPECT_EQ(clip("round").frame(), 2);
+    EXPECT_FALSE(room->inventory().holds(2));
 }
 
 struct Filling {
