@@ -9,7 +9,9 @@ function sledPieces()
   for _, side in ipairs({ "side8", "side12", "side16", "side18" }) do
     local sign = hollows[side]
     local faces = { { art = "sled-piece", kind = sign[1], color = sign[2], empty = true } }
-    for turn = 0, 270, 90 do faces[#faces + 1] = { art = side, rotate = turn } end
+    for turn = 0, 270, 90 do
+      faces[#faces + 1] = { art = "sled-piece", kind = sign[1], color = sign[2], turning = true, rotate = turn }
+    end
     all[#all + 1] = faces
   end
   return all
