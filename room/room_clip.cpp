@@ -96,8 +96,9 @@ void RoomClip::foresee(const Clip* pressed) {
     for (const Clip* clip = pressed; clip && clip != &clip_; clip = clip->parent()) {
         for (const std::string& label : navigation_.leadsTo(*clip)) add(label);
         for (const Scene* some : rules) {
-            for (const auto& [name, label] : some->exits) {
-                if (name == clip->name()) add(label);
+            // Where the tap leads by the room's state now; the other ways follow with the scene's mentions.
+            for (const Scene::Exit& exit : some->exits) {
+                if (exit.clip == clip->name() && exit.holds(flags_)) add(exit.scene);
             }
         }
     }
