@@ -123,6 +123,10 @@ Effect show(Path clip) {
     return effect.restoredBy({effect}, {hide(clip)});
 }
 
+Effect nudge(Path clip) {
+    return onClip(clip, 1, [](Clip& found) { found.pop(); }).restoredBy({});
+}
+
 Effect hide(Path clip) {
     return lasting(onClip(clip, 1, [](Clip& found) { found.hide(); }));
 }

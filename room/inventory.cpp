@@ -6,6 +6,7 @@
 #include <set>
 
 #include "room/room_clip.h"
+#include "stage/stage.h"
 
 namespace room {
 
@@ -28,6 +29,9 @@ std::optional<int> sideNumber(std::string_view name) {
     return error == std::errc() && end == name.data() + name.size() ? std::optional(number) : std::nullopt;
 }
 
+/// Where the tray begins: an item let go below it was put back, not offered to the scene.
+constexpr float kTrayTop = 414;
+
 }  // namespace
 
 void Inventory::setUp() {
@@ -41,9 +45,12 @@ void Inventory::setUp() {
         clip.on(Event::DragLost, snapBack);
         clip.on(Event::Release, [this, &clip, number, snapBack] {
             // A press that began elsewhere and merely ends here drops nothing.
-            if (const Clip* pressed = clip.stage().pointer().pressed(); pressed && pressed->isInside(clip))
-                applyRules(*number);
+            const Clip* pressed = clip.stage().pointer().pressed();
+            const bool offered = pressed && pressed->isInside(clip) && stagePoint(clip).y < kTrayTop;
+            const bool taken = pressed && pressed->isInside(clip) && applyRules(*number);
             snapBack();
+            // Refused, it says so, lest the player think the drop never reached the scene.
+            if (offered && !taken) clip.shake();
         });
     });
 }
@@ -54,10 +61,11 @@ Clip* Inventory::clipOf(int number) {
     return nullptr;
 }
 
-void Inventory::give(int number) {
+void Inventory::give(int number, std::optional<Vec2> from) {
     if (Clip* clip = clipOf(number)) {
         clip->show();
         clip->pop();
+        if (from) clip->arriveFrom(*from);
     }
     placeBadges();
 }
@@ -69,9 +77,32 @@ void Inventory::spend(int number) {
 
 void Inventory::setOut(const std::vector<int>& numbers) {
     setOut_ = numbers;
-    for (auto& [number, entry] : entries_)
-        entry.clip->setOpacity(std::ranges::count(numbers, number) ? 0.0F : 1.0F);
+    fade();
     placeBadges();
+}
+
+void Inventory::setWaiting(bool waiting) {
+    stage::Scheduler& scheduler = room_.clip().stage().scheduler();
+    scheduler.cancel(waitShown_);
+    waitShown_ = 0;
+    if (waiting) {
+        // A door that swings for a moment needs no sign; a longer wait does.
+        waitShown_ = scheduler.after(room_.clip(), kWaitShownAfterMs, [this] {
+            waitShown_ = 0;
+            waiting_ = true;
+            fade();
+        });
+    } else if (waiting_) {
+        waiting_ = false;
+        fade();
+    }
+}
+
+void Inventory::fade() {
+    for (auto& [number, entry] : entries_) {
+        const bool out = std::ranges::count(setOut_, number) > 0;
+        entry.clip->setOpacity(out ? 0.0F : waiting_ ? kWaitingOpacity : 1.0F);
+    }
 }
 
 void Inventory::countsOn(int number, const std::string& text) {
@@ -122,7 +153,8 @@ void Inventory::placeBadges() {
     }
 }
 
-void Inventory::applyRules(int number) {
+bool Inventory::applyRules(int number) {
+    bool ran = false;
     const Context context{room_, entries_.at(number).clip};
     const Scene* const scene = &room_.scene();
     std::set<std::string_view> chainsTried;
@@ -133,9 +165,12 @@ void Inventory::applyRules(int number) {
             const Clip* target = context.tryFind(rule.target);
             if (!target || !context.self->overlaps(*target)) continue;
             if (!rule.chain.empty()) chainsTried.insert(rule.chain);
-            if (rule.needs(room_.flags())) run(rule.effects, context);
+            if (!rule.needs(room_.flags())) continue;
+            run(rule.effects, context);
+            ran = true;
         }
     }
+    return ran;
 }
 
 }  // namespace room

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "room/drop.h"
+#include "stage/scheduler.h"
 
 namespace room {
 
@@ -18,12 +20,15 @@ public:
 
     /// Finds, hides and wires the items.
     void setUp();
-    void give(int number);
+    /// `from`, where on the stage the thing lay, if it is seen to go from there into the tray.
+    void give(int number, std::optional<stage::Vec2> from = std::nullopt);
     void spend(int number);
     /// Taking that item added to the count whose badge is `text`; the badge stands on the first of them held.
     void countsOn(int number, const std::string& text);
     /// The tray leaves out these items, which lie in the scene, and the count on their slots.
     void setOut(const std::vector<int>& numbers);
+    /// While the room holds input the items cannot be dragged; if it holds it for long they fade to say so.
+    void setWaiting(bool waiting);
     bool holds(int number) const { return entries_.contains(number) && entries_.at(number).clip->visible(); }
     const std::map<int, Entry>& entries() const { return entries_; }
 
@@ -38,8 +43,14 @@ private:
         bool spread = false;
     };
 
+    static constexpr double kWaitShownAfterMs = 250;
+    static constexpr float kWaitingOpacity = 0.45F;
+
     stage::Clip* clipOf(int number);
-    void applyRules(int number);
+    /// Each item as the tray shows it: gone if set out, faint while the room waits.
+    void fade();
+    /// Whether a rule took the drop.
+    bool applyRules(int number);
     bool shows(int number) const;
     /// Puts each badge on the first slot that holds one of its items, so that it never marks an empty one.
     void placeBadges();
@@ -48,6 +59,8 @@ private:
     std::map<int, Entry> entries_;
     std::map<std::string, Badge> badges_;
     std::vector<int> setOut_;
+    bool waiting_ = false;
+    stage::TaskId waitShown_ = 0;
 };
 
 }  // namespace room

@@ -43,8 +43,9 @@ Item Item::silent() const {
 void Item::take(RoomClip& room, Clip& clip) const {
     if (!needs_(room.flags())) return;
     clip.off(stage::Event::Tap);
+    const stage::Vec2 lay = clip.bounds().centre();
     clip.hide();
-    room.inventory().give(side_);
+    room.inventory().give(side_, lay);
     if (countedOn_) room.inventory().countsOn(side_, countedOn_);
     room.flags().set(taken_);
     run(then_, {room});

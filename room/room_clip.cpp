@@ -57,6 +57,7 @@ void RoomClip::setInput(bool on, bool levelWide) {
         }
     }
     (levelWide ? levelRoot() : clip_).setInput(on);
+    inventory_.setWaiting(!clip_.inputOn());
 }
 
 const Scene* RoomClip::original(const Clip& copy) const {

@@ -96,6 +96,11 @@ public:
     void setText(std::string text);
     /// A brief bounce that draws the eye. Only the picture moves.
     void pop();
+    /// Shows the picture gliding to where the clip stands from that point of the stage, so that the eye
+    /// follows a thing to a place far from where it was. Only the picture moves.
+    void arriveFrom(Vec2 stagePoint);
+    /// A brief shake from side to side that says "not here". Only the picture moves.
+    void shake();
 
     // Geometry
     /// Pose and keys together, and the opacity that they give.
@@ -161,7 +166,8 @@ private:
     Pose pose_;
     std::optional<Color> glow_;
     std::string text_;
-    double steppedAt_ = -1e9, poppedAt_ = -1e9;
+    double steppedAt_ = -1e9, poppedAt_ = -1e9, arrivedAt_ = -1e9, shakenAt_ = -1e9;
+    Vec2 arrivalOffset_;  ///< From where it stands to where it set out, in its parent's units.
 
     int frame_ = 1;
     long movedOnTick_ = -1;

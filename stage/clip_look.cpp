@@ -6,6 +6,9 @@ namespace {
 
 constexpr double kPopMs = 220;
 constexpr float kPopGrowth = 0.16f;
+constexpr double kArrivalMs = 560;
+constexpr double kShakeMs = 300;  // Within a flourish, so that the window keeps drawing it.
+constexpr float kShakeReach = 7;  // In the clip's own units.
 
 }  // namespace
 
@@ -56,6 +59,19 @@ void Clip::pop() {
     stage_.startFlourish();
 }
 
+void Clip::arriveFrom(Vec2 stagePoint) {
+    const Transform toStand = parent_ ? parent_->toStage().inverse() : Transform{};
+    arrivalOffset_ = toStand(stagePoint) - toStand(toStage()(Vec2{}));
+    arrivedAt_ = stage_.now();
+    stage_.startFlourish(kArrivalMs);
+}
+
+void Clip::shake() {
+    if (newborn_) return;
+    shakenAt_ = stage_.now();
+    stage_.startFlourish();
+}
+
 Clip::Placement Clip::placementAt(float frame) const {
     if (symbol_->keys.empty()) return {pose_.transform(), pose_.opacity};
     const Pose keyed = symbol_->keyedPose(frame);
@@ -86,6 +102,15 @@ Clip::Placement Clip::drawnPlacement() const {
         const float scale = 1 + kPopGrowth * static_cast<float>(std::sin(t * std::numbers::pi));
         const Vec2 centre = boundsUnder({}).centre();
         placed.toParent = placed.toParent * Pose{centre * (1 - scale), {scale, scale}}.transform();
+    }
+    if (const double t = (stage_.now() - arrivedAt_) / kArrivalMs; t < 1) {
+        const auto left = static_cast<float>(1 - t * t * (3 - 2 * t));
+        placed.toParent = Transform::translation(arrivalOffset_ * left) * placed.toParent;
+    }
+    if (const double t = (stage_.now() - shakenAt_) / kShakeMs; t < 1) {
+        // Three swings that die away.
+        const auto swing = static_cast<float>(std::sin(t * 6 * std::numbers::pi) * (1 - t));
+        placed.toParent = placed.toParent * Transform::translation({kShakeReach * swing, 0});
     }
     return placed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "stage/clip.h"
 #include "stage/pointer.h"
 #include "stage/scheduler.h"
@@ -42,7 +44,7 @@ public:
 private:
     friend class Clip;
     void wake() { awake_ = true; }
-    void startFlourish() { flourishUntil_ = now() + kFlourishMs; }
+    void startFlourish(double ms = kFlourishMs) { flourishUntil_ = std::max(flourishUntil_, now() + ms); }
     void bury(std::shared_ptr<Clip> clip);
     void runFrame();
 

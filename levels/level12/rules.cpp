@@ -161,10 +161,8 @@ void wellAndGate(Level& level) {
                   .on = "triger",
                   .effects = {send("triger", 2), winds(bucketHung)},
                   .done = crankFitted})
-        .add(Drop{.item = 13,
-                  .on = "well",
-                  .effects = {show("well.tred"), hide("well.ropegap"), show("well.bucketgap")},
-                  .done = ropeTied})
+        .add(Drop{
+            .item = 13, .on = "well", .effects = {show("well.tred"), hide("well.ropegap")}, .done = ropeTied})
         .add(Drop{.item = 15,
                   .on = "well",
                   .needs = ropeTied,

@@ -75,6 +75,7 @@ void floors(Level& level) {
 void parcels(Level& level) {
     level.closeUp("img6", from("img2", "click6")).add(ClueScene{tilesSeen});
     level.closeUp("img7", from("img1", "click7"))
+        .add(Asleep{"rime", tilesSeen})
         .add(ToggleGrid{.pieces = "aol",
                         .targets = std::vector(12, 2),
                         .needs = tilesSeen,
@@ -86,6 +87,7 @@ void parcels(Level& level) {
         .add(ClueClip{"cake", cakeUncovered})
         .add(ItemHolder{"cake", twoFrames(), {item(5)}});
     level.closeUp("img10", from("img1", "click10").showing(2, tillOpen))
+        .add(Asleep{"rime", cakeUncovered})
         .add(WheelLock{.pieces = "bol",
                        .targets = {4, 6, 7, 5},
                        .needs = cakeUncovered,
@@ -95,6 +97,7 @@ void parcels(Level& level) {
 
     level.closeUp("img11", from("img3", "click11")).add(ClueScene{piesSeen});
     level.closeUp("img12", from("img1", "click12").showing(2, pieTinOpen))
+        .add(Asleep{"rime", piesSeen})
         .add(WheelLock{.pieces = "col",
                        .targets = {4, 4, 4},
                        .needs = piesSeen,
@@ -111,6 +114,7 @@ void parcels(Level& level) {
         ++place;
     }
     level.closeUp("img18", from("img2", "click18"))
+        .add(Asleep{"rime", hits(16, 19)})
         .add(WheelLock{.pieces = "fol",
                        .targets = {7, 10, 3, 8, 6, 5, 6, 3, 10, 9, 10, 7},
                        .needs = hits(16, 19),
@@ -152,6 +156,7 @@ void cakes(Level& level) {
 void lift(Level& level) {
     level.closeUp("img13", from("img2", "click13")).add(ClueScene{slateSeen});
     level.closeUp("img14", from("img3", "click14").divertedBy(liftOpen, "img15"))
+        .add(Asleep{"rime", slateSeen})
         .add(WheelLock{.pieces = "dol",
                        .targets = {12, 12},
                        .needs = slateSeen,
@@ -160,7 +165,9 @@ void lift(Level& level) {
     level.closeUp("img15", "img3").first({send("wod", 2)});
     level.scene("img3").rebuild(liftOpen, {send("wod", 2)});
 
+    // Its answer is shown only by the open lift.
     level.closeUp("img24", from("img1", "click24").showing(2, breadBinOpen))
+        .add(Asleep{"rime", liftOpen})
         .add(WheelLock{
             .pieces = "kol", .targets = std::vector(6, 3), .solved = breadBinOpen, .effects = uncover({15})})
         .add(item(15));
@@ -218,6 +225,7 @@ void picture(Level& level) {
 // The picture's weather vanes win the paper stars, and the stars the key to the carousel.
 void vanesToCarousel(Level& level) {
     level.closeUp("img35", from("img2", "click35").showing(2, flourChestOpen))
+        .add(Asleep{"rime", picturePainted})
         .add(WheelLock{.pieces = "mol",
                        .targets = {4, 6, 7, 3, 5, 8},
                        .needs = picturePainted,
@@ -227,6 +235,7 @@ void vanesToCarousel(Level& level) {
     level.closeUp("img36", from("img4", "click36"))
         .add(Drop{.item = 24, .on = "stahit", .effects = {show("sta", 1, 6)}, .done = starsHung});
     level.closeUp("img37", from("img1", "click37").showing(2, safeOpen))
+        .add(Asleep{"rime", starsHung})
         .add(WheelLock{.pieces = "nol",
                        .targets = {8, 4, 3, 7, 6, 5},
                        .needs = starsHung,
@@ -268,6 +277,7 @@ void sweets(Level& level) {
 // The tree's pattern wins the playbill, which opens the curtains on Santa and his key.
 void stageToRoof(Level& level) {
     level.closeUp("img50", from("img4", "click50"))
+        .add(Asleep{"rime", treeTrimmed})
         .add(ToggleGrid{.pieces = "pol",
                         .targets = {2, 2, 2, 2, 2, 2, 2, 2, 2, 1},
                         .needs = treeTrimmed,
@@ -276,6 +286,7 @@ void stageToRoof(Level& level) {
         .add(item(36).fills(kPlaybill));
     level.closeUp("img54", Viewing{kPlaybill}).add(ClueScene{playbillSeen});
     level.closeUp("img51", from("img5", "click51"))
+        .add(Asleep{"rime", playbillSeen})
         .add(WheelLock{.pieces = "sol",
                        .targets = {3, 2, 3, 2},
                        .needs = playbillSeen,

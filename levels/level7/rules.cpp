@@ -176,7 +176,9 @@ void winch(Level& level) {
     level.scene("img1")
         .add(Drop{
             .item = 25, .on = "wheeluse", .effects = {show("wheelin"), play("chain")}, .done = shutterRaised})
-        .add(InputLockAnimation{"chain", locked(36).releasingAt(35)});
+        .add(InputLockAnimation{"chain", locked(36).releasingAt(35)})
+        // It is wound only by the wheel dragged to it; a tap shows the wheel's outline that it waits for.
+        .onTap("wheeluse", {nudge("wheeluse")});
 }
 
 // Five stars open the shield over the hearth, and behind it hangs the key to the front door.

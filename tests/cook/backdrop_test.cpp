@@ -19,14 +19,18 @@ bool holds(const Node& node, const std::string& mark) {
            std::ranges::any_of(node.children, [&](const Node& child) { return holds(child, mark); });
 }
 
-// A wall: its paint, a door that rules open, a frame drawn over the door, a rug clear of the door, a
-// copy of the close-up itself and, far from it, a lamp.
+// A wall: its paint, a door that rules open with a way-mark on it, a frame drawn over the door, a rug
+// clear of the door, a copy of the close-up itself, an arrow button beside it and, far from it, a lamp.
 Node wall() {
+    const auto guide = [](const std::string& mark, stage::Rect extent) {
+        return group({{"guide", true}}, {drawing(mark, extent)});
+    };
     return group({}, {drawing("paint", stage::kStageRect),
-                      group({{"name", "door"}, {"frames", 2}}, {drawing("leaf", {80, 80, 60, 120})}),
+                      group({{"name", "door"}, {"frames", 2}},
+                            {drawing("leaf", {80, 80, 60, 120}), guide("way", {100, 120, 20, 20})}),
                       drawing("frame", {70, 70, 80, 140}), drawing("rug", {200, 150, 40, 20}),
                       group({{"copyOf", "img9"}}, {drawing("box", {100, 100, 40, 40})}),
-                      drawing("lamp", {700, 40, 40, 40})});
+                      guide("arrow", {150, 100, 30, 30}), drawing("lamp", {700, 40, 40, 40})});
 }
 
 TEST(Backdrop, BakesWhatNoRuleReachesAndKeepsTheRestLive) {
@@ -45,8 +49,10 @@ TEST(Backdrop, BakesWhatNoRuleReachesAndKeepsTheRestLive) {
     EXPECT_EQ(live.children[0].name(), "door");
     EXPECT_TRUE(holds(live, "leaf") && holds(live, "feGaussianBlur"));
     EXPECT_TRUE(front.isDrawing() && holds(front, "frame") && !holds(front, "rug"));
-    // The close-up's own copy stays out, and so does what lies far from what it sees.
+    // The close-up's own copy stays out, and so do the marks that guide the player and what lies far
+    // from what it sees.
     EXPECT_FALSE(holds(backdrop, "box"));
+    EXPECT_FALSE(holds(backdrop, "way") || holds(backdrop, "arrow"));
     EXPECT_FALSE(holds(backdrop, "lamp"));
 }
 

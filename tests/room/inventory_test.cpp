@@ -25,6 +25,47 @@ TEST_F(Tray, AnItemGoesHomeFromOverAnotherItemOrAControlAndWhenALockBegins) {
     }
 }
 
+// How far the item's picture stands from where it is, as the eye sees it a moment after a drop.
+float swing(stage::Clip& item) {
+    return item.drawnPlacement().toParent.tx - item.placement().toParent.tx;
+}
+
+TEST_F(Tray, AnItemRefusedInTheSceneShakesAndOneTakenOrPutBackDoesNot) {
+    level.closeUp("img14")
+        .add(Drop{.item = 1, .on = "sthit", .needs = hit(9), .done = hit(10)})
+        .add(Drop{.item = 2, .on = "sthit"});
+    start("img14", {1, 2});
+    const struct {
+        const char* item;
+        const char* over;
+        bool refused;
+    } drops[] = {{"side1", "sthit", true}, {"side1", "side2", false}, {"side2", "sthit", false}};
+    for (const auto& [item, over, refused] : drops) {
+        drop(item, over);
+        stage.advance(25);
+        EXPECT_EQ(swing(clip(item)) != 0, refused) << item << " over " << over;
+        stage.advance(400);
+        EXPECT_EQ(swing(clip(item)), 0) << item << " over " << over;
+    }
+}
+
+TEST_F(Tray, ItemsFadeWhileTheRoomHoldsInputForLongerThanAMoment) {
+    start("img1", {1});
+    const auto opacity = [&] { return clip("side1").pose().opacity; };
+    room->setInput(false);
+    stage.advance(100);
+    EXPECT_EQ(opacity(), 1);
+    room->setInput(true);
+    stage.advance(400);
+    EXPECT_EQ(opacity(), 1);
+
+    room->setInput(false, true);
+    stage.advance(400);
+    EXPECT_LT(opacity(), 1);
+    room->setInput(true, true);
+    EXPECT_EQ(opacity(), 1);
+}
+
 TEST_F(Tray, AViewableItemOpensAfterItsDragUnlessTheDropLockedTheRoom) {
     level.closeUp("img21", Viewing{19});
     level.closeUp("img15")
@@ -90,5 +131,40 @@ INSTANTIATE_TEST_SUITE_P(Tray, DropSetOrder,
                                          Filling{DropSet::Order::Strict, {true, false, false}},
                                          Filling{DropSet::Order::NextFree, {true, true, false}}),
                          [](const auto& test) { return std::to_string(test.index); });
+
+}  // namespace
+
+namespace {
+
+using namespace room;
+
+// Where the eye sees a clip's middle, glides and bounces included.
+stage::Vec2 drawnCentre(const stage::Clip& clip) {
+    return (clip.parent()->toStage() * clip.drawnPlacement().toParent)(stage::Vec2{});
+}
+
+float apart(stage::Vec2 a, stage::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST_F(Tray, AThingTakenIsSeenToGoFromWhereItLayToItsSlot) {
+    level.closeUp("img5").add(item(1));
+    start("img5");
+    clip("pot1").hide();
+    run(1);
+    const stage::Vec2 lay = centre("itm1");
+    tap("itm1");
+    ASSERT_TRUE(room->inventory().holds(1));
+    const stage::Clip& held = *room->inventory().entries().at(1).clip;
+    const stage::Vec2 slot = held.toStage()(stage::Vec2{});
+    ASSERT_GT(apart(lay, slot), 100);
+    EXPECT_LT(apart(drawnCentre(held), lay), 10);
+    run(4);
+    const float midway = apart(drawnCentre(held), slot);
+    EXPECT_GT(midway, 10);
+    EXPECT_LT(midway, apart(lay, slot) - 10);
+    run(20);
+    EXPECT_LT(apart(drawnCentre(held), slot), 0.5);
+}
 
 }  // namespace

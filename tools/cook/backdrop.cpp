@@ -65,9 +65,11 @@ struct Context {
     Rect seen;            ///< In the wall's units.
 };
 
-// Whether a part stays out of the backdrop: the close-up's own copy, and walls that stand in for others.
+// Whether a part stays out of the backdrop: the close-up's own copy, walls that stand in for others, and
+// the marks that guide the player on the wall, which would be buttons blown up to no purpose behind it.
 bool leftOut(const Node& node, const std::string& closeUp) {
     return (node.traits.contains("copyOf") && node.traits["copyOf"] == closeUp) ||
+           node.traits.value("guide", false) ||
            (node.traits.value("backdrop", false) && node.traits.value("hidden", false));
 }
 

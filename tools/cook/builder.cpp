@@ -43,7 +43,7 @@ json Builder::takeTraits(Fields& fields, const Setting& setting) {
     const int frames = fields.take("frames", 1);
     if (frames != 1) traits["frames"] = frames;
     if (fields.take("loop", false)) traits["plays"] = traits["wraps"] = true;
-    for (const char* flag : {"plays", "wraps", "hidden", "button", "ghost"}) {
+    for (const char* flag : {"plays", "wraps", "hidden", "button", "ghost", "guide"}) {
         if (fields.take(flag, false)) traits[flag] = true;
     }
     for (const char* key : {"area", "mask"}) {

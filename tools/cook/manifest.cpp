@@ -115,6 +115,7 @@ public:
                      {names_[index], toJson(baked.drawn), toJson(baked.solid.atLeast(smallest / scale))}}};
         }
         json out = node.traits;
+        out.erase("guide");  // The cook's own: the game has no use for it.
         const Vec2 stretch = node.pose.scale;
         scale *= std::min(std::abs(stretch.x), std::abs(stretch.y));
         // A turned picture keeps only a smaller upright square for a finger.

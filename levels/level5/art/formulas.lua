@@ -10,13 +10,20 @@ local function deal(lock, right, wrong)
   return pieces
 end
 
--- Each tile of the painting, among five others of it.
+-- Each tile of the painting, among five others of it, with a ring in its corner that shows how far round
+-- its own round of faces it stands.
 function paintingTiles(lock)
-  local function square(n) return { art = "fragment", n = n } end
-  return deal(lock, square, function(piece, frame)
+  local function square(n) return { art = "fragment", n = n, size = 100 } end
+  local pieces = deal(lock, square, function(piece, frame)
     local function shuffled(turn) return (piece * 5 + turn * 7 + 1) % 12 + 1 end
     return square(shuffled(frame) == piece and shuffled(0) or shuffled(frame))
   end)
+  for _, faces in ipairs(pieces) do
+    for frame, face in ipairs(faces) do
+      faces[frame] = { parts = { face, { only = "near", art = "loop-ring", n = #faces, lit = frame, at = { 33, 33 }, size = 33 } } }
+    end
+  end
+  return pieces
 end
 
 -- Each letter of a word, among letters that are not in it.
