@@ -10,7 +10,8 @@ end
 function trayItems()
   local list = {}
   for name, item in pairs(items) do
-    list[#list + 1] = { name = name, slot = item.slot or error(name .. " has no slot", 0), lens = item.lens or false }
+    list[#list + 1] = { name = name, slot = item.slot or error(name .. " has no slot", 0), lens = item.lens or false,
+                        pieces = item.pieces or false }
   end
   table.sort(list, function(a, b) return a.name < b.name end)
   return list

@@ -12,6 +12,10 @@ Item Item::fills(int side) const {
     return changed;
 }
 
+Item Item::partOf(int composite, const std::string& part) const {
+    return fills(composite).then({show(side(composite, clip_.where) / Path(part, clip_.where))});
+}
+
 Item Item::replaces(int side, When test) const {
     return then({when(std::move(test), {spend(side, clip_.where)})});
 }

@@ -13,6 +13,9 @@ public:
 
     /// It shows another inventory item than that of its own number.
     Item fills(int side) const;
+    /// It is one part of a tray item made of several, such as the pieces of a ring: taking it shows that
+    /// item, and inside it this part. The tray item is dragged and dropped whole, under its own number.
+    Item partOf(int composite, const std::string& part) const;
     /// Taking it takes that inventory item away, if by then `test` holds.
     Item replaces(int side, When test = {}) const;
     Item countedOn(const ItemCounter& counter) const;

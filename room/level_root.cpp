@@ -19,7 +19,7 @@ LevelRoot::LevelRoot(Clip& clip, const Level& level, Surroundings surroundings)
     : clip_(clip), level_(level), surroundings_(std::move(surroundings)) {
     clip.onMade([this](Clip& made) {
         if (made.parent() == &clip_ && !made.symbol().labels.empty())
-            room_ = std::make_unique<RoomClip>(made, level_, surroundings_);
+            room_ = std::make_unique<RoomClip>(made, *this, level_, surroundings_);
     });
     clip.at(1, [this] { clip_.stage().scheduler().after(clip_, 0, [this] { clip_.stopAt("start"); }); });
     clip.at("gover", [this] { surroundings_.onFinished(); });

@@ -32,6 +32,13 @@ public:
 
     /// Null before "start" and once the level is unloaded.
     RoomClip* room() const { return clip_.alive() ? room_.get() : nullptr; }
+    stage::Clip& clip() const { return clip_; }
+
+    /// The whole level's input, the room's tray and buttons included. It is a switch of its own, apart from
+    /// the room's: a lock of the level holds however often the room's animations lock and release the room
+    /// meanwhile, and ends only when the level's input is switched on again.
+    void setInput(bool on) { clip_.setInput(on); }
+    bool takesInput() const { return clip_.inputOn(); }
 
 private:
     void onAdded();

@@ -9,8 +9,12 @@ namespace room {
 
 using stage::Clip;
 
-RoomClip::RoomClip(Clip& clip, const Level& level, const Surroundings& surroundings)
-    : clip_(clip), level_(level), surroundings_(surroundings), sound_(level.layout, surroundings, flags_) {
+RoomClip::RoomClip(Clip& clip, LevelRoot& root, const Level& level, const Surroundings& surroundings)
+    : clip_(clip),
+      root_(root),
+      level_(level),
+      surroundings_(surroundings),
+      sound_(level.layout, surroundings, flags_) {
     for (const auto& [label, frame] : clip.symbol().labels) {
         const auto rules = level.scenes().find(label);
         if (rules == level.scenes().end()) continue;
@@ -56,8 +60,11 @@ void RoomClip::setInput(bool on, bool levelWide) {
             if (Clip* clip = clip_.find(passage.text); clip && clip->playing()) clip->stopAt(1);
         }
     }
-    (levelWide ? levelRoot() : clip_).setInput(on);
-    inventory_.setWaiting(!clip_.inputOn());
+    if (levelWide)
+        root_.setInput(on);
+    else
+        clip_.setInput(on);
+    inventory_.setWaiting(!clip_.inputOn() || !root_.takesInput());
 }
 
 const Scene* RoomClip::original(const Clip& copy) const {

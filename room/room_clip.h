@@ -9,13 +9,13 @@ namespace room {
 /// A room in play: the clip whose labelled frames are the scenes, and the state that outlasts them.
 class RoomClip {
 public:
-    RoomClip(stage::Clip& clip, const Level& level, const Surroundings& surroundings);
+    RoomClip(stage::Clip& clip, LevelRoot& root, const Level& level, const Surroundings& surroundings);
     ~RoomClip();
     RoomClip(const RoomClip&) = delete;
     RoomClip& operator=(const RoomClip&) = delete;
 
     stage::Clip& clip() { return clip_; }
-    stage::Clip& levelRoot() { return *clip_.parent(); }
+    stage::Clip& levelRoot() { return root_.clip(); }
     const Level& level() const { return level_; }
     const Surroundings& surroundings() const { return surroundings_; }
     Flags& flags() { return flags_; }
@@ -52,6 +52,7 @@ private:
     void glideWhatChanged();
 
     stage::Clip& clip_;
+    LevelRoot& root_;
     const Level& level_;
     const Surroundings& surroundings_;
     std::map<int, const Scene*> scenesByFrame_;

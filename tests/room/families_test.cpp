@@ -37,6 +37,26 @@ TEST_F(Families, AChainsLockOutlastsTheSceneChangeAtItsEnd) {
     EXPECT_TRUE(room->takesInput());
 }
 
+TEST_F(Families, ALockOfTheLevelOutlastsTheRoomsOwnReleases) {
+    // The rebuild starts the level's lock and at once brings a locking clip to its end, which releases the
+    // room; later a lock of the room outlasts the level's.
+    level.closeUp("img16")
+        .rebuild({}, {play("anim3"), send("anim4", 15)})
+        .add(InputLockAnimation{"anim3", locked(30).onLevelRoot()})
+        .add(InputLockAnimation{"anim4", locked(15)});
+    start("img16");
+    EXPECT_FALSE(room->takesInput());
+    EXPECT_TRUE(room->clip().ownInput());
+    run(20);
+    EXPECT_FALSE(room->takesInput());
+    clip("anim4").playFrom(2);
+    run(10);
+    EXPECT_TRUE(room->levelRoot().inputOn());
+    EXPECT_FALSE(room->takesInput());
+    run(5);
+    EXPECT_TRUE(room->takesInput());
+}
+
 // A gate's way through is wired on its frames, not by a tap rule, and is still what a press on it foresees.
 TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
     pictures = "level4";

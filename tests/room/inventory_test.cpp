@@ -105,6 +105,24 @@ TEST_F(Tray, AChainEndsAtItsFirstFittingRuleAndOtherRulesAllApply) {
     EXPECT_EQ(room->sceneLabel(), "img2");
 }
 
+TEST_F(Tray, APieceShowsItselfInItsWholeWhichAnyPieceDragsUnderTheWholesNumber) {
+    pictures = "level25";
+    level.closeUp("img17", from("img1", "click17")).add(item(10).partOf(2, "b3"));
+    level.closeUp("img22", from("img3", "click22"))
+        .add(Drop{.item = 2, .on = "round", .effects = {send("round", 2)}, .done = hit(22)});
+    start("img17");
+    tap("itm10");
+    EXPECT_TRUE(room->inventory().holds(2));
+    EXPECT_TRUE(clip("side2.b3").shown());
+    EXPECT_FALSE(clip("side2.b1").shown());
+
+    room->goTo("img22");
+    hold("side2.b3", centre("round"));
+    letGo();
+    EXPECT_EQ(clip("round").frame(), 2);
+    EXPECT_FALSE(room->inventory().holds(2));
+}
+
 struct Filling {
     DropSet::Order order;
     std::vector<bool> filled;  ///< After dropping the third item and then the first.

@@ -133,7 +133,7 @@ json Builder::applyPrefab(json part, json prefab, Setting& setting) {
     for (auto& [key, value] : variables.items()) {
         if (!part.contains(key)) value = evaluated(value, setting.scope);
     }
-    for (const char* key : {"params", "slot", "lens", kWhere}) prefab.erase(key);
+    for (const char* key : {"params", "slot", "lens", "pieces", kWhere}) prefab.erase(key);
     part.erase("art");
     for (auto& [key, value] : part.items())
         (variables.contains(key) ? variables : prefab)[key] = std::move(value);
