@@ -61,7 +61,10 @@ void LevelSelect::showRooms() {
         const AssetPtr preview = main_.host.folder.preview(level);
         if (preview) pane.add(imageSymbol(preview, pane.symbol().area.value()));
         button(level)["frost"].setVisible(!preview);
-        button(level)["unavailable"].setVisible(!main_.host.folder.hasLevel(level));
+        const bool available = main_.host.folder.hasLevel(level);
+        button(level)["unavailable"].setVisible(!available);
+        // A room that cannot be bought shows no price.
+        if (!available) button(level)["txt_mc"].setVisible(false);
     }
 }
 

@@ -43,6 +43,8 @@ TEST_F(Strip, ALevelWithoutContentTakesNoCoins) {
     tap("S2");
     EXPECT_TRUE(main->on(Screen::LevelSelect));
     EXPECT_TRUE(clip("S2.unavailable").shown());
+    EXPECT_FALSE(clip("S2.txt_mc").shown()) << "a price on a room that cannot be bought";
+    EXPECT_TRUE(clip("S3.txt_mc").shown());
     EXPECT_EQ(coins(), 1000);
 }
 
