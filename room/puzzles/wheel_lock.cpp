@@ -47,7 +47,8 @@ void addLock(const WheelLock& lock, Mention::Kind kind, Scene& scene) {
         const Context room{context.room};
         if (code->firstWrong(room) == code->pieces.size() && needs(context.flags())) run(*solve, room);
     });
-    for (const Path& piece : code->pieces) scene.onTap(piece, {turn});
+    // Any turn may be the last, so a press on a piece foresees what opening the lock leads to.
+    for (const Path& piece : code->pieces) scene.onTap(piece, {turn}).leadsBy(piece, *solve);
 
     if (lock.restoresPieces) scene.rebuild(lock.solved, {sendEach(prefix, lock.targets)});
     scene.restore(lock.solved, opening)
