@@ -104,12 +104,18 @@ void ringPieces(Level& level) {
 void ring(Level& level) {
     const When wholeRing{taken(2), taken(3), taken(5), taken(6), taken(8), taken(9), taken(11), taken(13)};
     std::vector<Switch> arrows = switches("tri", 8, {.on = 24});
-    for (int n = 1; n <= 8; ++n) arrows[n - 1].also = {show(Path("ball") + n)};
-    level.nearer(kGardenRoom, 22)
+    Scene& device = level.nearer(kGardenRoom, 22);
+    for (int n = 1; n <= 8; ++n) {
+        arrows[n - 1].also = {show(Path("ball") + n), hide(Path("wait") + n)};
+        device.rebuild(ringLit && !arrows[n - 1].on, {show(Path("wait") + n)});
+    }
+    device
         .add(MultiStageMachine{
             "round",
             {{.startedBy = {byDrop(kRing, ringPlaced).needs(wholeRing)}, .timing = plain(2)},
-             {.startedBy = {byInnerControl("redbtn", ringLit)}, .timing = locked(30)}}})
+             {.startedBy = {byInnerControl("redbtn", ringLit)},
+              .timing = locked(30),
+              .atEnd = {show("wait", 1, 8)}}}})
         .add(SwitchSet{.switches = arrows, .needs = ringLit});
     openedByCode(level.nearer(kFrontRoom, 23),
                  {.pieces = "gol",
