@@ -15,13 +15,15 @@ Surface blank(int width, int height) {
     return surface;
 }
 
-// Lossy, at the quality of the JPEG pictures it stands in for, in about half their size.
+// Lossy, for pages that a player downloads: as small as the lettering of a clue allows, still reading. The
+// slowest method packs best, which is worth its time for pictures made once.
 bool saveWebP(const SDL_Surface& print, const std::filesystem::path& file) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
-    bool encoded = WebPConfigPreset(&config, WEBP_PRESET_PICTURE, 80) && WebPPictureInit(&picture);
+    bool encoded = WebPConfigPreset(&config, WEBP_PRESET_PICTURE, 60) && WebPPictureInit(&picture);
+    config.method = 6;
     picture.width = print.w;
     picture.height = print.h;
     picture.writer = WebPMemoryWrite;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/music_stream.h"
 #include "platform/sdl.h"
 
 namespace platform {
@@ -29,8 +30,12 @@ public:
 
     Channel play(const AssetPtr& sound, Playback playback) override {
         int slot = 0;
-        while (slot < kVoices && Mix_Playing(slot)) ++slot;
+        while (slot < kVoices && Mix_Playing(slot) &&
+               !(voices_[slot].stream && voices_[slot].stream->ended()))
+            ++slot;
         if (!sound || slot == kVoices) return 0;
+        release(slot);
+        if (MusicStream::isStream(*sound)) return stream(slot, *sound, playback);
         Voice& voice = voices_[slot];
         Chunk loaded;
         try {
@@ -62,16 +67,16 @@ public:
     std::optional<double> position(Channel channel) const override {
         const auto slot = slotOf(channel);
         if (!slot || !Mix_Playing(*slot)) return std::nullopt;
+        if (const auto& stream = voices_[*slot].stream) return stream->position();
         return std::fmod(SDL_GetTicks64() - voices_[*slot].startedAt, voices_[*slot].lengthMs);
     }
 
     void stop(Channel channel) override {
-        // Freeing a chunk halts it.
-        if (const auto slot = slotOf(channel)) voices_[*slot] = {};
+        if (const auto slot = slotOf(channel)) release(*slot);
     }
 
     void stopAll() override {
-        for (Voice& voice : voices_) voice = {};
+        for (int slot = 0; slot < kVoices; ++slot) release(slot);
     }
 
 private:
@@ -80,7 +85,37 @@ private:
         Channel channel = 0;
         Chunk chunk;
         double startedAt = 0, lengthMs = 0;
+        std::unique_ptr<MusicStream> stream;  ///< What writes over the chunk's silence, for music.
     };
+
+    Channel stream(int slot, const Asset& sound, Playback playback) {
+        static std::array<Uint8, 8192> silence{};
+        Voice& voice = voices_[slot];
+        try {
+            voice.stream = MusicStream::open(sound, kRate);
+        } catch (const std::runtime_error&) {
+            return 0;  // As for a chunk.
+        }
+        if (!voice.stream) return 0;
+        voice.stream->cue(playback.offsetMs, playback.loops);
+        voice.channel = ++lastChannel_;
+        // Not copied, and not freed with the chunk.
+        voice.chunk.reset(Mix_QuickLoad_RAW(silence.data(), silence.size()));
+        if (!voice.chunk || !Mix_RegisterEffect(slot, MusicStream::fill, nullptr, voice.stream.get())) {
+            release(slot);
+            return 0;
+        }
+        setVolume(voice.channel, playback.volume);
+        Mix_PlayChannel(slot, voice.chunk.get(), -1);
+        return voice.channel;
+    }
+
+    // Halted before anything is freed, so that the audio thread is done with the voice.
+    void release(int slot) {
+        Mix_HaltChannel(slot);
+        Mix_UnregisterAllEffects(slot);
+        voices_[slot] = {};
+    }
 
     std::optional<int> slotOf(Channel channel) const {
         for (int slot = 0; channel != 0 && slot < kVoices; ++slot) {

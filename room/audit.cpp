@@ -49,7 +49,7 @@ private:
     }
 
     void check(const Scene& scene, const Symbol& staged) {
-        for (const auto& [path, frame, kind] : scene.mentions) {
+        for (const auto& [path, frame, kind, holds] : scene.mentions) {
             if (kind == Mention::Kind::Flag) continue;
             if (kind == Mention::Kind::Scene) {
                 if (!room_.labels.contains(path.text))

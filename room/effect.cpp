@@ -32,7 +32,13 @@ Effect branch(const When& test, const Effects& then, const Effects& otherwise) {
     const auto choose = [=](const Context& context) {
         run(test(context.flags()) ? then : otherwise, context);
     };
-    return Effect::onPicture(choose, mentionsOf(then + otherwise));
+    std::vector<Mention> mentions = mentionsOf(then);
+    for (Mention& named : mentions) named.holds = test && named.holds;
+    for (Mention named : mentionsOf(otherwise)) {
+        named.holds = !test && named.holds;
+        mentions.push_back(std::move(named));
+    }
+    return Effect::onPicture(choose, std::move(mentions));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "room/flags.h"
+
 namespace room {
 
 using Here = std::source_location;
@@ -41,6 +43,7 @@ struct Mention {
     Path path;  ///< Empty for the clip that the rule is on.
     int frame = 1;
     Kind kind = Kind::Clip;
+    When holds;  ///< As in one branch of a rule: it counts only while this holds.
 };
 
 }  // namespace room

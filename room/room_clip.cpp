@@ -103,9 +103,13 @@ void RoomClip::foresee(const Clip* pressed) {
     const Scene* const rules[] = {&scene(), &level_.anywhere()};
     for (const Clip* clip = pressed; clip && clip != &clip_; clip = clip->parent()) {
         for (const std::string& label : navigation_.leadsTo(*clip)) add(label);
-        for (const Scene* some : rules) {
-            for (const auto& [name, label] : some->exits) {
-                if (name == clip->name()) add(label);
+        // Where the tap leads by the room's state now, then where it leads once the tap itself has changed
+        // that state, as the last wheel of a lock does.
+        for (const bool holdsNow : {true, false}) {
+            for (const Scene* some : rules) {
+                for (const Scene::Exit& exit : some->exits) {
+                    if (exit.clip == clip->name() && exit.holds(flags_) == holdsNow) add(exit.scene);
+                }
             }
         }
     }

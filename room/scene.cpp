@@ -42,7 +42,8 @@ Scene& Scene::watch(Effects effects) {
 
 Scene& Scene::leadsBy(const Path& clip, const Effects& effects) {
     for (const Mention& named : mentionsOf(effects)) {
-        if (named.kind == Mention::Kind::Scene) exits.emplace_back(clip.lastName(), named.path.text);
+        if (named.kind == Mention::Kind::Scene)
+            exits.push_back({clip.lastName(), named.path.text, named.holds});
     }
     return *this;
 }

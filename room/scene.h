@@ -85,8 +85,12 @@ public:
     std::vector<int> setOut;
     std::map<std::string, std::vector<int>> codes;
     std::vector<Mention> mentions;
-    /// For each tap that may change the scene: the last name of its clip, and the scene it may lead to.
-    std::vector<std::pair<std::string, std::string>> exits;
+    /// A tap that may change the scene: the last name of its clip, the scene it may lead to, and when.
+    struct Exit {
+        std::string clip, scene;
+        When holds;
+    };
+    std::vector<Exit> exits;
 
 private:
     struct Wiring {

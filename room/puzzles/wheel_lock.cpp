@@ -40,14 +40,20 @@ void addLock(const WheelLock& lock, Mention::Kind kind, Scene& scene) {
         std::make_shared<const Effects>(lock.setsSolved ? opening + Effects{set(lock.solved)} : opening);
     const When unguarded = lock.turnsWhenSolved ? When() : !lock.solved;
     const When turns = (lock.waitsForClue ? unguarded && lock.needs : unguarded) && lock.turnsOnceAll;
-    const Effect turn = Effect::onRoom([code, solve, turns, needs = lock.needs](const Context& context) {
-        if (!turns(context.flags())) return;
-        context.self->nextFrame();
-        context.self->pop();
-        const Context room{context.room};
-        if (code->firstWrong(room) == code->pieces.size() && needs(context.flags())) run(*solve, room);
-    });
-    for (const Path& piece : code->pieces) scene.onTap(piece, {turn});
+    const Effect turn = Effect::onRoom(
+        [code, solve, turns, needs = lock.needs, filled = lock.turnsOnceAll](const Context& context) {
+            if (!turns(context.flags())) {
+                // An empty slot bounces, so the tap is seen to land on something that waits for its piece.
+                if (!filled(context.flags())) context.self->pop();
+                return;
+            }
+            context.self->nextFrame();
+            context.self->pop();
+            const Context room{context.room};
+            if (code->firstWrong(room) == code->pieces.size() && needs(context.flags())) run(*solve, room);
+        });
+    // Any turn may be the last, so a press on a piece foresees what opening the lock leads to.
+    for (const Path& piece : code->pieces) scene.onTap(piece, {turn}).leadsBy(piece, *solve);
 
     if (lock.restoresPieces) scene.rebuild(lock.solved, {sendEach(prefix, lock.targets)});
     scene.restore(lock.solved, opening)

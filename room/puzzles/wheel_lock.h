@@ -17,7 +17,7 @@ struct WheelLock {
     bool setsSolved = true;      ///< False if a clip that it opens sets the flag.
     bool turnsWhenSolved = false;
     /// Until then the pieces do not turn, though the solve tests only `needs`: the slots of a door whose
-    /// placed parts are its wheels.
+    /// placed parts are its wheels. A tap on a piece before then bounces it.
     When turnsOnceAll;
 
     void addTo(Scene& scene) const;

@@ -77,6 +77,28 @@ TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
     EXPECT_EQ(std::vector(foreseen->begin(), foreseen->begin() + static_cast<long>(beyond.size())), beyond);
 }
 
+// A hotspot that leads one of two ways by the room's state foresees the way it leads now.
+TEST_F(Families, APressOnATwoWayHotspotForeseesWhereItLeadsNow) {
+    pictures = "level4";
+    level.closeUp("img14", from("img3", "click14").divertedBy(hit(7), "img15"));
+    level.closeUp("img15", "img3");
+    start("img3");
+    run(1);
+    const stage::Symbol& symbol = room->clip().symbol();
+    for (const auto& [diverted, scene] : {std::pair{false, "img14"}, {true, "img15"}}) {
+        SCOPED_TRACE(scene);
+        room->flags().set(hit(7), diverted);
+        const std::vector<stage::AssetPtr> there = stage::picturesOn(symbol, symbol.labels.at(scene), "");
+        stage.takeForeseen();
+        stage.pointer().press(centre("click14"));
+        const auto foreseen = stage.takeForeseen();
+        stage.pointer().release({0, 0});
+        ASSERT_TRUE(foreseen && !there.empty() && foreseen->size() >= there.size());
+        EXPECT_EQ(std::vector(foreseen->begin(), foreseen->begin() + static_cast<long>(there.size())), there);
+    }
+    EXPECT_EQ(room->sceneLabel(), "img3");
+}
+
 TEST_F(Families, AHintPlaysOnceAnEntryUntilSilenced) {
     level.closeUp("img23").add(HintAnimation{"sunHint", 8, hit(35)});
     start("img23");

@@ -22,6 +22,11 @@ TEST_F(WheelLocks, WaitForTheirSlotsToTurnAndForTheirClueToOpen) {
         return clip(piece).frame();
     };
     EXPECT_EQ(turn("door7.gol2", 1), 1);
+    // The empty slot answers the tap with a bounce, so it is not taken for dead.
+    run(2);
+    const stage::Clip& slot = clip("door7.gol2");
+    const stage::Vec2 corner{40, 40};
+    EXPECT_NE(slot.drawnPlacement().toParent(corner).x, slot.placement().toParent(corner).x);
 
     for (int flag = 34; flag <= 37; ++flag) room->flags().set(hit(flag));
     EXPECT_EQ(turn("door7.gol1", 1), 2);

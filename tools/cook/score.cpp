@@ -2,16 +2,19 @@
 
 #include <fmt/format.h>
 #include <glib.h>
+#include <vorbis/vorbisenc.h>
 
 #include <cstring>
 
 namespace cook {
 namespace {
 
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 constexpr int kRate = 32000;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr float kLoudest = 0.5f;  // Effects are played at volume 2.
+// Music at this quality is not told from its source by ear, in a sixth of the bytes.
+constexpr float kMusicQuality = 0.5f;
 
 void run(const fs::path& score, const std::vector<std::string>& words) {
     std::vector<gchar*> arguments;
@@ -88,6 +91,63 @@ std::string wav(const std::vector<float>& samples, float gain) {
     return bytes;
 }
 
+// Ogg Vorbis, for music: long enough that its size matters, and played as it is decoded.
+std::string vorbis(const std::vector<float>& samples, float gain) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, kRate, kMusicQuality) != 0)
+        throw std::runtime_error("cannot set up the music's encoder");
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state state;
+    vorbis_analysis_init(&state, &info);
+    vorbis_block block;
+    vorbis_block_init(&state, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);  // A fixed serial number, so that the same score cooks the same bytes.
+
+    std::string bytes;
+    ogg_page page;
+    const auto drain = [&](bool flushing) {
+        while (flushing ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+            bytes.append(reinterpret_cast<const char*>(page.header), page.header_len);
+            bytes.append(reinterpret_cast<const char*>(page.body), page.body_len);
+        }
+    };
+    ogg_packet header, commentHeader, codebooks;
+    vorbis_analysis_headerout(&state, &comment, &header, &commentHeader, &codebooks);
+    for (ogg_packet* packet : {&header, &commentHeader, &codebooks}) ogg_stream_packetin(&stream, packet);
+    drain(true);  // The headers stand on pages of their own.
+
+    constexpr size_t kStep = 4096;
+    ogg_packet packet;
+    for (size_t at = 0;; at += kStep) {
+        const size_t count = at < samples.size() ? std::min(kStep, samples.size() - at) : 0;
+        if (count > 0) {
+            float* into = vorbis_analysis_buffer(&state, static_cast<int>(count))[0];
+            for (size_t i = 0; i < count; ++i) into[i] = samples[at + i] * gain;
+        }
+        vorbis_analysis_wrote(&state, static_cast<int>(count));  // 0 marks the end.
+        while (vorbis_analysis_blockout(&state, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&state, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                drain(false);
+            }
+        }
+        if (count == 0) break;
+    }
+    drain(true);
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&state);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return bytes;
+}
+
 }  // namespace
 
 std::string renderScore(const fs::path& score, const fs::path& cache) {
@@ -98,10 +158,10 @@ std::string renderScore(const fs::path& score, const fs::path& cache) {
     std::vector<float> samples = synthesise(score, temporaryBeside(file));
     if (peakOf(samples) < 1e-4f) throw Mistake(score.string(), "this score is silent");
     fadeTail(samples);
-    if (const float seconds = setting(text, "loop", 0); seconds > 0)
-        foldIntoLoop(samples, std::lround(seconds * kRate));
-    const std::string bytes =
-        wav(samples, std::min(setting(text, "peak", 0.35f), kLoudest) / peakOf(samples));
+    const float loop = setting(text, "loop", 0);
+    if (loop > 0) foldIntoLoop(samples, std::lround(loop * kRate));
+    const float gain = std::min(setting(text, "peak", 0.35f), kLoudest) / peakOf(samples);
+    const std::string bytes = loop > 0 ? vorbis(samples, gain) : wav(samples, gain);
     writeFile(file, bytes);
     return bytes;
 }

@@ -1,12 +1,17 @@
 -- Faces that the yard's locks share.
 
--- The sled door's pieces: each starts as the empty socket of its own piece, then shows the piece set in
+-- The sled door's pieces: each starts as the empty hollow of its own piece, then shows the piece set in
 -- it, then the piece turned on by a quarter for each further face.
 function sledPieces()
   local all = {}
+  local hollows = { side8 = { "star", "#c0392b" }, side12 = { "heart", "#2c8a4a" }, side16 = { "moon", "#2f5fb0" },
+    side18 = { "bell", "#b07a1a" } }
   for _, side in ipairs({ "side8", "side12", "side16", "side18" }) do
-    local faces = { { art = side, tint = { "#3a2418", 0.75 }, socket = "#3a2418" } }
-    for turn = 0, 270, 90 do faces[#faces + 1] = { art = side, rotate = turn } end
+    local sign = hollows[side]
+    local faces = { { art = "sled-piece", kind = sign[1], color = sign[2], empty = true } }
+    for turn = 0, 270, 90 do
+      faces[#faces + 1] = { art = "sled-piece", kind = sign[1], color = sign[2], turning = true, rotate = turn }
+    end
     all[#all + 1] = faces
   end
   return all
