@@ -1,11 +1,15 @@
 #include "room/drop.h"
 
+#include "room/room_clip.h"
 #include "room/scene.h"
 
 namespace room {
 
 Effect spendDropped() {
-    return Effect::onRoom([](const Context& context) { context.self->hide(); });
+    return Effect::onRoom([](const Context& context) {
+        context.self->hide();
+        context.room.inventory().placeBadges();
+    });
 }
 
 void Drop::addTo(Scene& scene) const {

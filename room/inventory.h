@@ -23,6 +23,9 @@ public:
     /// `from`, where on the stage the thing lay, if it is seen to go from there into the tray.
     void give(int number, std::optional<stage::Vec2> from = std::nullopt);
     void spend(int number);
+    /// Puts each badge on the first slot that holds one of its items, so that it never marks an empty one.
+    /// Whatever takes an item from the tray by its clip calls it.
+    void placeBadges();
     /// Taking that item added to the count whose badge is `text`; the badge stands on the first of them held.
     void countsOn(int number, const std::string& text);
     /// The tray leaves out these items, which lie in the scene, and the count on their slots.
@@ -52,9 +55,6 @@ private:
     /// Whether a rule took the drop.
     bool applyRules(int number);
     bool shows(int number) const;
-    /// Puts each badge on the first slot that holds one of its items, so that it never marks an empty one.
-    void placeBadges();
-
     RoomClip& room_;
     std::map<int, Entry> entries_;
     std::map<std::string, Badge> badges_;

@@ -212,7 +212,9 @@ void bellAndTree(Level& level) {
         .add(DropSet{
             .on = "bell",
             .slots = {{kClapper, "bell.bel", clapperOn}, {kRibbon, "bell.riban", ribbonOn, clapperOn}},
-            .full = {send("bell", 2)}})
+            .full = {send("bell", 2)},
+            .each = {show("bell.bowplace"), hide("bell.belwish")}})
+        .rebuild(clapperOn, {show("bell.bowplace"), hide("bell.belwish")})
         .add(ItemHolder{"bell", twoFrames(), {item(kWholeBell).replaces(kBell)}});
     openedByCode(
         level.nearer(kParlour, 31),

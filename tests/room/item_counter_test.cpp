@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "room/room_clip.h"
 #include "tools/playtest/driver.h"
 
@@ -44,6 +46,20 @@ TEST(ItemCounter, BadgeStandsOnTheFirstSlotThatHoldsWhatItCounts) {
     for (const char* line : {"tap leftbtn", "tap click13", "tap itm6", "tap closebtn"}) driver.run(line);
     ASSERT_LT(at("side6").x, at("side8").x);
     expectOver("side6");
+}
+
+// Level 24's rungs each have a slot: once the first is on the ladder, its count moves on to the next one
+// held.
+TEST(ItemCounter, BadgeLeavesASlotEmptiedByADrop) {
+    playtest::Driver driver(CONTENT_DIR, {});
+    std::ifstream walkthrough(SOURCE_DIR "/levels/level24/walkthrough.play");
+    for (std::string line; std::getline(walkthrough, line) && line != "tap click19";) driver.run(line);
+    for (const char* line : {"tap click19", "drag side4 lader", "expect text txt 6"}) driver.run(line);
+    const auto at = [&](const char* path) {
+        return driver.game().room()->clip()[path].toStage()(stage::Vec2{});
+    };
+    EXPECT_LT(std::abs(at("txt").x - at("side5").x), 24);
+    EXPECT_LT(std::abs(at("txt").y - at("side5").y), 24);
 }
 
 // Level 22's slices have a badge over all four of their slots: whichever are held, it stays in the middle.
