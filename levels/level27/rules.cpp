@@ -1,6 +1,6 @@
-// The toy house at Christmas: the hall with Santa short of his staff, star and cap, the drum room with its
-// four drums and the store room where the crates are, the balls go into their box and the balloons are
-// filled until the last door gives the key of the way out.
+// The toy house at Christmas: the hall, where Santa lacks his staff, star and cap and the balloons hang
+// empty, the toy room with its ball run and box of balls, and the drum room with its four drums and the way
+// out. Crates on shelves in all three hold the balls, and the filled balloons give the last door's code.
 #include "room/vocabulary.h"
 
 namespace levels {
@@ -83,12 +83,15 @@ void drums(Level& level) {
         .add(opensOn("door4", item(kCap)));
 }
 
-// Santa takes his staff, star and cap in any order; dressed, he holds out the key of the clock door's
-// neighbour, and behind that door lies the gift that the scissors open.
+// Santa takes his staff, star and cap in any order; dressed, he holds out the heart key, and behind the heart
+// door lies a gift. The clock door keeps the scissors, which cut open both the gift and the bag; the gift
+// holds the key of the blue box.
 void santa(Level& level) {
     level.nearer(kHall, 17)
         .add(DropSet{.on = "santa",
-                     .slots = {{kStaff, "santa.st", staffOn}, {kStar, "santa.star", starOn}, {kCap, "santa.cap", capOn}},
+                     .slots = {{kStaff, "santa.st", staffOn},
+                               {kStar, "santa.star", starOn},
+                               {kCap, "santa.cap", capOn}},
                      .full = {send("santa", 2)},
                      .parts = DropSet::Parts::ShowFrame2})
         .add(opensOn("santa", item(kDoorKey), twoFrames()));
@@ -119,9 +122,10 @@ void papers(Level& level) {
         .add(StepCounter{.clip = "ball", .goal = Milestone{10, ballRolled, {play("door7")}}})
         .add(opensOn("door7", item(kFirstPaper + 3)));
     level.nearer(kDrumRoom, 25).add(ClueScene{bellsSeen});
-    openedByCode(level.nearer(kHall, 26),
-                 {.pieces = "hol", .door = "door8", .targets = {4, 3, 2}, .needs = bellsSeen, .solved = bellDoorOpen},
-                 {item(kFirstPaper + 4)});
+    openedByCode(
+        level.nearer(kHall, 26),
+        {.pieces = "hol", .door = "door8", .targets = {4, 3, 2}, .needs = bellsSeen, .solved = bellDoorOpen},
+        {item(kFirstPaper + 4)});
     looseItem(level, kToyRoom, 27, item(kFirstPaper + 5));
 
     std::vector<int> pieces;
@@ -130,7 +134,8 @@ void papers(Level& level) {
         pieces.push_back(kFirstPaper + n);
         spent.push_back(spend(kFirstPaper + n));
     }
-    level.closeUp("img28", Viewing{pieces}).add(CollectionDisplay{collected("paper.pap", pieces), "paper", notePieced});
+    level.closeUp("img28", Viewing{pieces})
+        .add(CollectionDisplay{collected("paper.pap", pieces), "paper", notePieced});
     openedByCode(level.nearer(kToyRoom, 29),
                  {.pieces = "kol",
                   .door = "door9",
@@ -156,17 +161,23 @@ void crates(Level& level) {
         Scene& scene = level.nearer(wall, number);
         for (int n = 1; n <= 4; ++n) {
             const Path empty = Path(chain) + n;
-            scene.add(Drop{.item = kHammer, .on = empty, .effects = {play(empty).once()}, .spent = never(), .chain = chain})
+            scene
+                .add(Drop{.item = kHammer,
+                          .on = empty,
+                          .effects = {play(empty).once()},
+                          .spent = never(),
+                          .chain = chain})
                 .add(InputLockAnimation{empty, locked(12)});
         }
         // A crate left between the hammer and the key is found with its lid off.
-        scene.add(Drop{.item = kHammer,
-                       .on = full,
-                       .needs = !unlocked,
-                       .effects = {play(full).restoredBy({send(full, 15)})},
-                       .done = knocked,
-                       .spent = allKnocked,
-                       .chain = chain})
+        scene
+            .add(Drop{.item = kHammer,
+                      .on = full,
+                      .needs = !unlocked,
+                      .effects = {play(full).restoredBy({send(full, 15)})},
+                      .done = knocked,
+                      .spent = allKnocked,
+                      .chain = chain})
             .add(Drop{.item = kCrateKey,
                       .on = full,
                       .needs = knocked && !unlocked,
