@@ -200,7 +200,7 @@ void balloons(Level& level) {
                      .parts = DropSet::Parts::ShowFrame2})
         .add(opensOn("boxx", item(kPump), twoFrames()));
 
-    Scene& balloons = level.nearer(kHall, 38);
+    Scene& balloons = level.nearer(kHall, 38).add(Asleep{"pumpwish", hits(51, 55)});
     for (int n = 1; n <= 5; ++n) {
         const Path balloon = Path("ballon") + n;
         const Flag filled = hit(50 + n);
