@@ -16,7 +16,8 @@ constexpr Flag gateOpen = hit(4);
 constexpr Flag yardSignSeen = hit(5), hallSignSeen = hit(6), playroomSignSeen = hit(7);
 constexpr Flag starDoorOpen = hit(8), deerNodded = hit(9), deerDoorOpen = hit(10);
 constexpr Flag birdFed = hit(11), eggCracked = hit(12), keyDoorOpen = hit(13), cupboardOpen = hit(14);
-constexpr Flag magnetTied = hit(15), vaseFished = hit(16), buttonChartSeen = hit(17), buttonDoorOpen = hit(18);
+constexpr Flag magnetTied = hit(15), vaseFished = hit(16), buttonChartSeen = hit(17),
+               buttonDoorOpen = hit(18);
 constexpr Flag teddyOpen = hit(19), lanternLit = hit(20), lanternBoxOpen = hit(21), balloonsPopped = hit(22);
 constexpr Flag firstPaperTurned = hit(23);  // hit23 to hit26, one for each paper
 constexpr Flag paperDoorOpen = hit(27);
@@ -93,7 +94,8 @@ void buttonDoor(Level& level) {
     level.nearer(kHall, 18).add(ClueScene{buttonChartSeen});
     level.nearer(kYard, 19)
         .add(Asleep{"rime", buttonChartSeen})
-        .add(PressInOrderLock{.door = "door5", .buttons = 16, .needs = buttonChartSeen, .solved = buttonDoorOpen})
+        .add(PressInOrderLock{
+            .door = "door5", .buttons = 16, .needs = buttonChartSeen, .solved = buttonDoorOpen})
         .add(opensOn("door5", {item(10)}));
 }
 
@@ -153,8 +155,17 @@ void artBoard(Level& level) {
 void tileChest(Level& level) {
     level.nearer(kHall, 28)
         .add(TileSwapPuzzle{.door = "door10",
-                            .neighbours = {{9}, {9, 10}, {10, 11}, {11}, {9}, {9, 10}, {10, 11}, {11},
-                                           {1, 2, 5, 6}, {2, 3, 6, 7}, {3, 4, 7, 8}},
+                            .neighbours = {{9},
+                                           {9, 10},
+                                           {10, 11},
+                                           {11},
+                                           {9},
+                                           {9, 10},
+                                           {10, 11},
+                                           {11},
+                                           {1, 2, 5, 6},
+                                           {2, 3, 6, 7},
+                                           {3, 4, 7, 8}},
                             .start = {2, 2, 2, 2, 1, 1, 1, 1, 3, 3, 3},
                             .goal = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3},
                             .solved = chestOpen})
@@ -183,8 +194,8 @@ Level level26() {
     level.wall(kYard).add(SnowfallEffect{});
     level.wall(kHall, {.right = kPlayroom, .down = kYard});
     level.wall(kPlayroom, {.left = kHall});
-    for (const auto chapter :
-         {gate, codedDoors, birdAndEgg, magnetAndTeddy, buttonDoor, lanternAndBalloons, artBoard, tileChest, santa})
+    for (const auto chapter : {gate, codedDoors, birdAndEgg, magnetAndTeddy, buttonDoor, lanternAndBalloons,
+                               artBoard, tileChest, santa})
         chapter(level);
     return level;
 }
