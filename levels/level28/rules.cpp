@@ -32,21 +32,19 @@ constexpr int kMatch = 1, kTorch = 2, kLog = 5, kKey = 12, kGateKey = 16, kJug =
 // What fills a lit lamp: any of them fits any lamp.
 const Sides kOils{3, 4, 6, 11, 13, 15};
 
-Effects withTheDoor(Path door) {
-    return {play(door)};
+// A card read by looking at it, and the cabinet whose wheels it sets. The wheels go on turning once the
+// cabinet is open, and setting the code again swings it shut and open once more.
+void cardForCabinet(Scene& card, Flag read, Scene& cabinet, WheelLock lock, int prize) {
+    card.add(ClueScene{read});
+    lock.needs = read;
+    lock.turnsWhenSolved = true;
+    openedByCode(cabinet, lock, {item(prize)});
 }
 
 // The card under the eaves opens the first cabinet; its match lights the fire, and the fire the torch.
 void fire(Level& level) {
-    level.nearer(kWellYard, 4).add(ClueScene{wheelCardSeen});
-    openedByCode(level.nearer(kCabin, 5),
-                 {.pieces = "aol",
-                  .door = "door1",
-                  .targets = {6, 5, 4},
-                  .needs = wheelCardSeen,
-                  .solved = wheelDoorOpen,
-                  .turnsWhenSolved = true},
-                 {item(kMatch)});
+    cardForCabinet(level.nearer(kWellYard, 4), wheelCardSeen, level.nearer(kCabin, 5),
+                   {.pieces = "aol", .door = "door1", .targets = {6, 5, 4}, .solved = wheelDoorOpen}, kMatch);
     openedWith(kMatch, level.nearer(kWellYard, 6), {"fire", locked(5), {item(kTorch)}}, fireLit);
 }
 
@@ -112,7 +110,7 @@ void colours(Level& level) {
     level.nearer(kWellYard, 13)
         .add(DropSet{.on = "door5",
                      .slots = slots(Path("door5") / "star", 4, {.side = 7, .hit = firstStar.number}),
-                     .full = withTheDoor("door5"),
+                     .full = {play("door5")},
                      .parts = DropSet::Parts::ShowFrame2,
                      .counter = countNum1})
         .add(ItemHolder{"door5", locked(15), {item(11).countedOn(countNum)}});
@@ -170,15 +168,9 @@ void lamps(Level& level) {
 // Four cans for the can rack: behind the snowman cabinet, the star lock's door, the tree cabinet and the
 // bowl. The rack gives a jug, the jug fills the trough, and the trough floats up a scroll.
 void cans(Level& level) {
-    level.nearer(kWellYard, 28).add(ClueScene{snowmanSeen});
-    openedByCode(level.nearer(kShed, 29),
-                 {.pieces = "kol",
-                  .door = "door9",
-                  .targets = {10, 9, 7, 5},
-                  .needs = snowmanSeen,
-                  .solved = snowmanDoorOpen,
-                  .turnsWhenSolved = true},
-                 {item(17)});
+    cardForCabinet(level.nearer(kWellYard, 28), snowmanSeen, level.nearer(kShed, 29),
+                   {.pieces = "kol", .door = "door9", .targets = {10, 9, 7, 5}, .solved = snowmanDoorOpen},
+                   17);
 
     level.nearer(kShed, 30).add(ClueScene{starsSeen});
     level.nearer(kWellYard, 31)
@@ -187,24 +179,17 @@ void cans(Level& level) {
                        .targets = {7, 6, 4, 5},
                        .needs = starsSeen,
                        .solved = starLockOpen,
-                       .effects = withTheDoor("door10")})
+                       .effects = {play("door10")}})
         .add(ItemHolder{"door10", locked(15), {item(18)}});
 
-    level.nearer(kWellYard, 32).add(ClueScene{treeSeen});
-    openedByCode(level.nearer(kShed, 33),
-                 {.pieces = "mol",
-                  .door = "door11",
-                  .targets = {4, 6, 2, 3},
-                  .needs = treeSeen,
-                  .solved = treeDoorOpen,
-                  .turnsWhenSolved = true},
-                 {item(19)});
+    cardForCabinet(level.nearer(kWellYard, 32), treeSeen, level.nearer(kShed, 33),
+                   {.pieces = "mol", .door = "door11", .targets = {4, 6, 2, 3}, .solved = treeDoorOpen}, 19);
     openedByTap(level.nearer(kShed, 35), {"bowl", locked(10), {item(20)}}, bowlLifted);
 
     level.nearer(kShed, 36)
         .add(DropSet{.on = "door12",
                      .slots = slots(Path("door12") / "can", 4, {.side = 17, .hit = firstCan.number}),
-                     .full = withTheDoor("door12"),
+                     .full = {play("door12")},
                      .parts = DropSet::Parts::ShowFrame2})
         .add(ItemHolder{"door12", locked(15), {item(kJug)}});
     openedWith(kJug, level.nearer(kWellYard, 37), {"water", locked(20), {item(kScroll)}}, waterPoured);
