@@ -18,7 +18,7 @@ constexpr Flag ballDoorOpen = hit(12), stripSeen = hit(13), longDoorOpen = hit(1
 constexpr Flag snowDug = hit(16), stone1Lifted = hit(17), stone2Lifted = hit(18), stone3Lifted = hit(19);
 constexpr Flag lampLit = hit(20), lampDoorOpen = hit(21), stonesSeen = hit(22), stoneDoorOpen = hit(23);
 constexpr Flag plusOn = hit(24), timesOn = hit(25), signDoorOpen = hit(26);
-constexpr Flag drift2Dug = hit(27), paintOpen = hit(28), clothShaken = hit(29), clothDoorOpen = hit(30);
+constexpr Flag driftSwept = hit(27), paintOpen = hit(28), clothPainted = hit(29), clothDoorOpen = hit(30);
 constexpr Flag firstBalloon = hit(31);  // hit31 to hit36
 constexpr Flag balloonDoorOpen = hit(37), gateOpen = hit(38), dialsSet = hit(39), stone4Lifted = hit(40);
 constexpr Flag animalFed = hit(41), pictureSeen = hit(42), pictureDoorOpen = hit(43);
@@ -32,7 +32,7 @@ constexpr Flag glass1Full = hit(62), glass2Full = hit(63), glass3Full = hit(64),
 constexpr Flag glassDoorOpen = hit(66), triggerArmed = hit(67), triggerPulled = hit(68);
 
 // Inventory items that are used more than once or by name.
-constexpr int kShovel = 15;  // Lifts both stones under the snow.
+constexpr int kPick = 15;  // Levers up both stones in the snow.
 constexpr int kPours[] = {39, 40, 41};
 constexpr int kLastPour = 36;
 
@@ -41,7 +41,7 @@ ItemHolder opensOn(Path door, Item prize, int end = 15) {
 }
 
 // Six balls lie about the garden; on the cloth their numbers give the ball door's code. The cloth itself,
-// shaken out with the stick, shows the code of the cloth door.
+// painted with the brush, shows the code of the cloth door.
 void ballsAndCloth(Level& level) {
     looseItem(level, kGarden, 5, item(1).countedOn(countNum));
     looseItem(level, kGarden, 6, item(2).countedOn(countNum));
@@ -52,7 +52,7 @@ void ballsAndCloth(Level& level) {
 
     level.nearer(kLawn, 11)
         .add(DropSet{.on = "cloth", .slots = slots("ball", 6, {.side = 1, .hit = 6}), .counter = countNum})
-        .add(Drop{.item = 23, .on = "cloth", .effects = {play("cloth")}, .done = clothShaken})
+        .add(Drop{.item = 23, .on = "cloth", .effects = {play("cloth")}, .done = clothPainted})
         .add(InputLockAnimation{"cloth", locked(43)});
     openedByCode(level.nearer(kGarden, 12),
                  {.pieces = "aol",
@@ -65,7 +65,7 @@ void ballsAndCloth(Level& level) {
                  {.pieces = "kol",
                   .door = "door7",
                   .targets = {4, 2, 5, 3},
-                  .needs = clothShaken,
+                  .needs = clothPainted,
                   .solved = clothDoorOpen},
                  {item(24)});
 }
@@ -89,14 +89,15 @@ void stripAndTiles(Level& level) {
         .add(ItemHolder{"puz", twoFrames(), {item(13)}});
 }
 
-// The spade digs the shovel out of the snow; the shovel lifts two stones, and a third lifts by hand. Their
-// four numbers, seen together, open the stone door. The lamp, lit, shows the lamp door's code.
+// The spade digs a pick out of the snow; the pick levers up two stones, and a third tips by hand. The
+// jewels under them and the lamp door's, seen together, open the stone door. The lamp, lit, shows the lamp
+// door's code.
 void stonesAndLamp(Level& level) {
     looseItem(level, kLawn, 16, item(14));
-    openedWith(14, level.nearer(kGarden, 17), opensOn("snow", item(kShovel), 28), snowDug);
-    openedWith(kShovel, level.nearer(kGarden, 18), opensOn("stone1", item(7).countedOn(countNum1), 40),
+    openedWith(14, level.nearer(kGarden, 17), opensOn("snow", item(kPick), 28), snowDug);
+    openedWith(kPick, level.nearer(kGarden, 18), opensOn("stone1", item(7).countedOn(countNum1), 40),
                stone1Lifted, {stone1Lifted, stone2Lifted});
-    openedWith(kShovel, level.nearer(kLawn, 19), opensOn("stone2", item(8).countedOn(countNum1), 40),
+    openedWith(kPick, level.nearer(kLawn, 19), opensOn("stone2", item(8).countedOn(countNum1), 40),
                stone2Lifted, {stone1Lifted, stone2Lifted});
     openedByTap(level.nearer(kLawn, 20), opensOn("stone3", item(9).countedOn(countNum1)), stone3Lifted);
 
@@ -119,15 +120,14 @@ void stonesAndLamp(Level& level) {
                  {item(17)});
 }
 
-// The plus and the times sign go into the sign door, whose sum is drawn on the slate by the path; the
-// spade-dug drift gives the brush, the brush opens the paint, and the paint's stick shakes the cloth.
+// The plus and the times sign go into the sign door, whose sum is drawn on the slate by the gate. The broom
+// sweeps a drift from a hammer, the hammer knocks the lid off the paint tin, and its brush paints the cloth.
 void signsAndPaint(Level& level) {
     looseItem(level, kGarden, 26, item(18));
     looseItem(level, kLawn, 28, item(19));
     level.nearer(kGarden, 27);
     level.nearer(kLawn, 29)
         .add(DropSet{.on = "door6", .slots = {{18, "door6.pl", plusOn}, {19, "door6.intu", timesOn}}})
-        .add(Asleep{"rime", plusOn && timesOn})
         .add(WheelLock{.pieces = "gol",
                        .door = "door6",
                        .targets = {10, 8, 9},
@@ -137,7 +137,7 @@ void signsAndPaint(Level& level) {
         .add(opensOn("door6", item(20)));
 
     looseItem(level, kLawn, 30, item(21));
-    openedWith(21, level.nearer(kLawn, 31), opensOn("snow1", item(22), 12), drift2Dug);
+    openedWith(21, level.nearer(kLawn, 31), opensOn("snow1", item(22), 12), driftSwept);
     openedWith(22, level.nearer(kLawn, 32), opensOn("paint", item(23), 25), paintOpen);
 }
 
@@ -162,8 +162,9 @@ void balloonsAndGate(Level& level) {
         .add(GateClip{"gate1", locked(30), "click3", {goTo(kHall)}});
 }
 
-// In the house: the dial lock by the door gives a star; the stone by the hearth a bone for the dog, which
-// brings a picture; the picture door another star; three pots in their frame and the card door the last two.
+// The four stars of the star door: the dial lock over the hearth gives one; the hearth stone hides a bone
+// for the dog in the garden, whose photo opens the picture door for another; three pots on their stand
+// and the card door give the last two.
 void stars(Level& level) {
     level.nearer(kHall, 37)
         .add(WheelLock{
@@ -215,9 +216,9 @@ void stars(Level& level) {
         .add(opensOn("door11", item(35)));
 }
 
-// The star door's axe splits the log, whose jug makes the last pour; the old man takes a scarf and a hat
-// and gives two jugs, the chest a third. The three glasses filled and poured show the glass door's code,
-// and its lever opens the kitchen door.
+// The star door's axe splits the log, which hides the spoon; the old man takes a scarf and a hat and gives
+// two drinks, the chest a third. The three glasses filled and stirred show the glass door's code, and its
+// lever opens the kitchen door.
 void oldManAndGlasses(Level& level) {
     openedWith(35, level.nearer(kHall, 52), opensOn("wood", item(kLastPour), 40), woodSplit);
     looseItem(level, kHall, 53, item(37));
