@@ -241,7 +241,7 @@ void oldManAndGlasses(Level& level) {
     // Every pour is made on the first glass, which spans all three. Emptied, each glass starts the next, so
     // a revisit sends them to their end in the same order and the last one leaves the input on.
     const Flag full[] = {glass1Full, glass2Full, glass3Full};
-    Scene& table = level.nearer(kHall, 58);
+    Scene& table = level.nearer(kHall, 58).add(Asleep{"stir", glassesPoured});
     for (int n = 0; n < 3; ++n) {
         const Path glass = Path("glass") + (n + 1);
         table
