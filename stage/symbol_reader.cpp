@@ -15,7 +15,8 @@ namespace {
 
 // Real rooms hold a few thousand clips, and a tap looks at every one of them.
 constexpr size_t kMostClips = 30'000;
-constexpr int kMostFrames = 10'000;
+// A clip that waits for a player who lingers runs several minutes at 30 frames a second.
+constexpr int kMostFrames = 20'000;
 constexpr double kFarthest = 1e6;  // Stage units, and times the size.
 
 /// A field that is not what it must be; the clip that holds it is added on the way out.

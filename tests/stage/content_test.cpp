@@ -91,7 +91,7 @@ TEST(ContentFile, AFieldOfTheWrongKindRefusesTheFileNamingTheClipAndTheField) {
          R"(the clip door (walls.yaml:12): "labels" holds 1000000000000.0, where a whole number from 1 to 10 belongs)"},
         {inDoor({{"on", {5, 2}}}), R"(the clip door (walls.yaml:12): "on" runs backwards, from 5 to 2)"},
         {inDoor({{"frames", "ten"}}),
-         R"(the clip door (walls.yaml:12): "frames" holds "ten", where a whole number from 1 to 10000 belongs)"},
+         R"(the clip door (walls.yaml:12): "frames" holds "ten", where a whole number from 1 to 20000 belongs)"},
         {inDoor({{"pose", {0, 0, 1, 1}}}),
          R"(the clip door (walls.yaml:12): "pose" must be a list of 6, not a list of 4)"},
         {inDoor({{"hidden", 1}}), R"(the clip door (walls.yaml:12): "hidden" must be true or false, not 1)"},
