@@ -52,8 +52,9 @@ void Game::startLevel(Clip& clip, int number, std::shared_ptr<const Content> con
     if (!level) throw std::runtime_error("this program has no such level");
     if (!clip.symbol().labels.contains("start")) throw std::runtime_error("it holds no room");
     levelEnded_ = false;
-    level_ = room::LevelRoot::attach(
-        clip, *level, {std::move(content), shell_.host.audio, random_, [this] { levelEnded_ = true; }});
+    level_ = room::LevelRoot::attach(clip, *level,
+                                     {std::move(content), shell_.host.audio, random_,
+                                      [this] { levelEnded_ = true; }, shell_.sounds.muteVar});
 }
 
 room::RoomClip* Game::room() const {

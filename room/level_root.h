@@ -17,6 +17,8 @@ struct Surroundings {
     stage::Random& random;
     /// Called when the level reaches "gover".
     stage::Action onFinished = [] {};
+    /// The player has silenced the shell's music, so a room's music does not start by itself either.
+    bool musicMuted = false;
 };
 
 /// A level's outermost timeline: it moves itself to "start", where the room stands, and an exit moves it

@@ -6,10 +6,14 @@ using stage::Clip;
 using stage::Event;
 
 void RoomSound::setUp(Clip& room) {
-    flags_.set(soundStatus);
-    if (layout_.musicAtEntry) startMusic();
+    // A room whose music starts on entry keeps to silence that the player chose in the shell; its mute
+    // button then shows it off, so that the first tap starts it.
+    const bool silenced = layout_.musicAtEntry && surroundings_.musicMuted;
+    flags_.set(soundStatus, !silenced);
+    if (layout_.musicAtEntry && !silenced) startMusic();
 
     Clip &mute = room["mute"], &pausebtn = room["pausebtn"], &pausemc = room["pausemc"];
+    if (silenced) mute.stopAt(2);
     pausemc.hide();
     mute.on(Event::Tap, [this, &mute] { toggleMute(mute); });
     pausebtn.on(Event::Press, [&, this] {

@@ -140,6 +140,21 @@ TEST_F(Families, AnExitCanMarkTheFinishAndLeaveTheMusicPlaying) {
     EXPECT_EQ(audio.count("bg"), 1);
 }
 
+TEST_F(Families, MusicAtEntryKeepsToTheShellsSilence) {
+    level.layout.musicAtEntry = true;
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted);
+        audio.playing.clear();
+        shellMuted = muted;
+        start("img1");
+        EXPECT_EQ(audio.count("bg"), muted ? 0 : 1);
+        EXPECT_EQ(clip("mute").frame(), muted ? 2 : 1);
+        tap("mute");
+        EXPECT_EQ(audio.count("bg"), muted ? 1 : 0);
+        EXPECT_EQ(clip("mute").frame(), muted ? 1 : 2);
+    }
+}
+
 TEST_F(Families, MuteAndPause) {
     start("img1");
     tap("mute");

@@ -13,6 +13,7 @@ struct RoomTest : testing::Test {
     stage::Stage stage;
     room::RoomClip* room = nullptr;
     std::string pictures = "level1";
+    bool shellMuted = false;
 
     RoomTest() {
         level.wall("img1", {.right = "img2"});
@@ -25,7 +26,7 @@ struct RoomTest : testing::Test {
         const auto content = stage::Content::load(CONTENT_DIR "/" + pictures);
         std::weak_ptr<room::LevelRoot> root;
         stage.root().add(content->root, [&](stage::Clip& clip) {
-            root = room::LevelRoot::attach(clip, level, {content, audio, random});
+            root = room::LevelRoot::attach(clip, level, {content, audio, random, [] {}, shellMuted});
         });
         run(1);
         room = root.lock()->room();
