@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "platform/file_store.h"
-#include "shell/content_folder.h"
 #include "shell/prices.h"
 #include "shell/save_record.h"
 #include "tests/scratch_folder.h"
@@ -34,11 +33,14 @@ protected:
     /// Turns the strip's pages until the room's tile can be tapped, and taps it.
     void tapTile(int level) {
         const std::string tile = fmt::format("S{}", level);
+        const auto aim = [&](const std::string& path) {
+            return playtest::aimAt(driver.game().shell()[path], playtest::Search::Thorough);
+        };
+        // On the last page the strip can only go back.
+        const std::string turn = aim("nextlevel") ? "tap nextlevel" : "tap prevlevel";
         for (int page = 0; page < kLevels; ++page) {
-            if (const auto at = playtest::aimAt(driver.game().shell()[tile], playtest::Search::Thorough)) {
-                return driver.hand().tap(*at);
-            }
-            driver.run("tap nextlevel");
+            if (const auto at = aim(tile)) return driver.hand().tap(*at);
+            driver.run(turn);
             driver.run(fmt::format("wait {}", kFramesOfAPageTurn));
         }
         FAIL() << "no page shows " << tile;
@@ -74,12 +76,11 @@ protected:
 };
 
 TEST_F(WholeGame, EveryRoomIsBoughtAndFinishedInTurn) {
-    const ContentFolder content(CONTENT_DIR);
     driver.run("start");
     driver.run("wait 100");
     driver.run("tap play_btnm");
-    int balance = kStartingCoins, played = 0;
-    for (int level = 1; level <= kLevels && content.hasLevel(level); ++level, ++played) {
+    int balance = kStartingCoins;
+    for (int level = 1; level <= kLevels; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         watchVideosFor(checkCoinsOpen[level]);
         balance = coins() - checkCoinsOpen[level];
@@ -94,14 +95,19 @@ TEST_F(WholeGame, EveryRoomIsBoughtAndFinishedInTurn) {
         EXPECT_EQ(coins(), balance + (lastOfAll ? 0 : kCompletionReward));
         balance = coins();
     }
-    ASSERT_GT(played, 0);
+    // With the game finished, a room played again pays nothing either.
+    tapTile(1);
+    walkThrough(1);
+    driver.run("expect finished");
+    EXPECT_EQ(coins(), balance);
+
     const SaveRecord record = stored();
-    for (int level = 1; level <= played; ++level) {
+    for (int level = 1; level <= kLevels; ++level) {
         EXPECT_TRUE(record.levelopen[level]) << level;
         EXPECT_EQ(record.levelCompletedPoints[level], level < kLevels) << level;
     }
     EXPECT_EQ(record.coinPoint, balance);
-    EXPECT_EQ(record.alllevelCompleted, played == kLevels);
+    EXPECT_TRUE(record.alllevelCompleted);
 }
 
 }  // namespace
