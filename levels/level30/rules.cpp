@@ -55,6 +55,7 @@ void snowman(Level& level) {
     level.nearer(kSquare, 6)
         .add(Drop{.item = kCap, .on = "cap", .effects = {show("cap")}, .done = capOn})
         .add(Asleep{"capplace", capOn})
+        .add(Asleep{"grip", capOn})
         .add(item(kShovel).needs(capOn));
     openedWith(kShovel, level.nearer(kSquare, 7), opensOn("snow", {item(kGlobeKey)}, locked(20)), heapDug);
 }
@@ -72,8 +73,7 @@ void globe(Level& level) {
                        .targets = {5, 3, 6, 4, 2},
                        .needs = globeWound,
                        .solved = globeDoorOpen,
-                       .effects = {play("door3")},
-                       .restoresPieces = false})
+                       .effects = {play("door3")}})
         .add(opensOn("door3", {item(kLaneKey)}));
 }
 
@@ -231,6 +231,9 @@ void squareAndExit(Level& level) {
                   .effects = {play("gate2")},
                   .done = yardGateOpen,
                   .chain = "square"})
+        // A shut gate rattles at a tap, so that it reads as locked rather than as a picture.
+        .onTap("gate1", {when(!laneGateOpen, {shake(itself)})})
+        .onTap("gate2", {when(!yardGateOpen, {shake(itself)})})
         .add(GateClip{"gate1", locked(20), "click2", {goTo(kLane)}})
         .add(GateClip{"gate2", locked(20), "click3", {goTo(kYard)}})
         .add(ExitAnimation{"santa", locked(120)});
