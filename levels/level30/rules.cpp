@@ -73,7 +73,8 @@ void globe(Level& level) {
                        .targets = {5, 3, 6, 4, 2},
                        .needs = globeWound,
                        .solved = globeDoorOpen,
-                       .effects = {play("door3")}})
+                       .effects = {play("door3")},
+                       .restoresPieces = false})
         .add(opensOn("door3", {item(kLaneKey)}));
 }
 
