@@ -127,6 +127,10 @@ Effect nudge(Path clip) {
     return onClip(clip, 1, [](Clip& found) { found.pop(); }).restoredBy({});
 }
 
+Effect shake(Path clip) {
+    return onClip(clip, 1, [](Clip& found) { found.shake(); }).restoredBy({});
+}
+
 Effect hide(Path clip) {
     return lasting(onClip(clip, 1, [](Clip& found) { found.hide(); }));
 }

@@ -60,6 +60,8 @@ Effect show(Path prefix, int first, int last);
 Effect hide(Path prefix, int first, int last);
 /// Bounces the clip to draw the eye: an empty place that answers a tap by showing the outline it waits for.
 Effect nudge(Path clip);
+/// Shakes the clip from side to side: a lock that will not give, not yet.
+Effect shake(Path clip);
 /// A picture inside a hotspot takes the taps that land on it, and passes them on to the hotspot.
 Effect passTapsOn(Path clip);
 /// Whether all that the clip does with a tap is pass it on, so that it is part of the hotspot around it.

@@ -71,7 +71,7 @@ void drums(Level& level) {
                            .targets = code,
                            .needs = seen,
                            .solved = hit(11 + n),
-                           .effects = {send(drum, 2), send(Path("face") + n, 2)},
+                           .effects = {send(drum, 2), send(Path("face") + n, 2), send(Path("code") + n, 2)},
                            .restoresPieces = false})
             .add(opensOn(drum, item(3 + n), twoFrames()));
     }

@@ -55,6 +55,7 @@ void snowman(Level& level) {
     level.nearer(kSquare, 6)
         .add(Drop{.item = kCap, .on = "cap", .effects = {show("cap")}, .done = capOn})
         .add(Asleep{"capplace", capOn})
+        .add(Asleep{"grip", capOn})
         .add(item(kShovel).needs(capOn));
     openedWith(kShovel, level.nearer(kSquare, 7), opensOn("snow", {item(kGlobeKey)}, locked(20)), heapDug);
 }
@@ -231,6 +232,9 @@ void squareAndExit(Level& level) {
                   .effects = {play("gate2")},
                   .done = yardGateOpen,
                   .chain = "square"})
+        // A shut gate's door rattles at a tap, so that it reads as locked rather than as a picture.
+        .onTap("gate1", {when(!laneGateOpen, {shake(Path("gate1") / "leaf")})})
+        .onTap("gate2", {when(!yardGateOpen, {shake(Path("gate2") / "leaf")})})
         .add(GateClip{"gate1", locked(20), "click2", {goTo(kLane)}})
         .add(GateClip{"gate2", locked(20), "click3", {goTo(kYard)}})
         .add(ExitAnimation{"santa", locked(120)});
