@@ -8,6 +8,7 @@ namespace {
 
 using namespace stage;
 
+// Those sure to show come first, so that a budget that cuts the list keeps them.
 TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameWhateverTheTimelinesInsideShow) {
     const Picture wall = block({0, 0, 800, 480}), other = block({0, 0, 800, 480}), door = block({0, 0, 9, 9}),
                   open = block({0, 0, 9, 9}), prize = block({0, 0, 9, 9}), behind1 = block({0, 0, 9, 9}),
@@ -28,7 +29,7 @@ TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameWhateverTheTimelinesInsideSho
             made({.copyOf = "img2", .backdrop = true, .hidden = true, .picture = behind2}),
         }};
     EXPECT_EQ(picturesOn(room, 1, "img2"),
-              (std::vector<AssetPtr>{wall.image, door.image, open.image, prize.image, behind2.image}));
+              (std::vector<AssetPtr>{wall.image, door.image, behind2.image, open.image, prize.image}));
     EXPECT_EQ(picturesOn(room, 2), (std::vector<AssetPtr>{other.image, prize.image}));
 }
 
