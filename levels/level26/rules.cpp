@@ -51,7 +51,11 @@ void codedDoors(Level& level) {
     level.nearer(kYard, 5).add(ClueScene{yardSignSeen});
     level.nearer(kHall, 6).add(ClueScene{hallSignSeen});
     level.nearer(kPlayroom, 7).add(ClueScene{playroomSignSeen});
-    openedByCode(level.nearer(kYard, 8),
+    // Each sign found lights its lamp on the star door, so the door shows how many are still to find.
+    Scene& starDoor = level.nearer(kYard, 8);
+    const Flag signsSeen[] = {yardSignSeen, hallSignSeen, playroomSignSeen};
+    for (int n = 1; n <= 3; ++n) starDoor.add(Asleep{Path("door1") / (Path("unseen") + n), signsSeen[n - 1]});
+    openedByCode(starDoor,
                  {.pieces = "aol",
                   .door = "door1",
                   .targets = {4, 3, 2},
@@ -177,7 +181,10 @@ void tileChest(Level& level) {
 void santa(Level& level) {
     level.nearer(kYard, 29)
         .add(Drop{.item = kCrank, .on = "triger", .effects = {play("triger").once()}, .done = jackWound})
-        .add(SceneLink{"triger", locked(15), kYard});
+        .add(SceneLink{"triger", locked(15), kYard})
+        // The key, once wound, stays in the jack-in-the-box's side.
+        .add(Asleep{Path("triger") / "slot", jackWound})
+        .add(Asleep{Path("triger") / "wound", !jackWound});
     level.scene(kYard)
         .rebuild(jackWound, {send("triger", 15), send("box", 2)})
         .add(Asleep{"zzz", jackWound})
