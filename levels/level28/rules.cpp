@@ -116,8 +116,9 @@ void colours(Level& level) {
         .add(ItemHolder{"door5", locked(15), {item(11).countedOn(countNum)}});
 }
 
-// Sixteen studs, eleven of them pressed, as the grid card shows; the lamps, lit by the torch and filled,
-// light the lamp cabinet's code; its key opens the garden gate.
+// Sixteen studs, eleven of them pressed, as the grid card shows, on the cabinet's door, which swings them
+// away as it opens; the lamps, lit by the torch and filled, light the lamp cabinet's code; its key opens the
+// garden gate.
 void lamps(Level& level) {
     level.nearer(kCabin, 17).add(ClueScene{gridCardSeen});
     std::vector<int> pressed(16, 2);
@@ -128,7 +129,8 @@ void lamps(Level& level) {
                         .door = "door7",
                         .targets = pressed,
                         .needs = gridCardSeen,
-                        .solved = gridDoorOpen})
+                        .solved = gridDoorOpen,
+                        .pressedWhenSolved = true})
         .add(ItemHolder{"door7", locked(15), {item(15).countedOn(countNum)}});
 
     const std::pair<const char*, int> posts[] = {{kWellYard, 19}, {kWellYard, 20}, {kCabin, 21},
