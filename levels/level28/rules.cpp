@@ -200,7 +200,8 @@ void cans(Level& level) {
 }
 
 // The red button wakes the board, the crank winds it, and the button again opens it on a can of fuel.
-// Fed, the snow machine shows its switch; run, it is aimed by the lever, and its blower clears the heap.
+// Fed, the snow machine shows its switch, which runs it as often as it is pressed; run, it is aimed by the
+// lever, and its blower clears the heap.
 void machineAndExit(Level& level) {
     level.nearer(kShed, 40).add(MultiStageMachine{
         "door",
@@ -208,9 +209,10 @@ void machineAndExit(Level& level) {
          {.startedBy = {byDrop(kHandle, boardWound)}, .timing = locked(31)},
          {.startedBy = {byTap("redbtn", boardOpen)}, .timing = locked(42), .offers = {item(kFuel)}}}});
     level.nearer(kWellYard, 41)
-        .add(MultiStageMachine{"mech",
-                               {{.startedBy = {byDrop(kFuel, machineFed)}, .timing = locked(12)},
-                                {.startedBy = {byInnerControl("tri", machineRun)}, .timing = locked(35)}}})
+        .add(MultiStageMachine{
+            "mech",
+            {{.startedBy = {byDrop(kFuel, machineFed)}, .timing = locked(12)},
+             {.startedBy = {byInnerControl("tri", machineRun).repeatable()}, .timing = locked(35)}}})
         .add(Asleep{"tlock", machineRun})
         .add(OneShot{"triger", leverPulled, machineRun});
     level.nearer(kWellYard, 42)
