@@ -116,8 +116,9 @@ void colours(Level& level) {
         .add(ItemHolder{"door5", locked(15), {item(11).countedOn(countNum)}});
 }
 
-// Sixteen studs, eleven of them pressed, as the grid card shows; the lamps, lit by the torch and filled,
-// light the lamp cabinet's code; its key opens the garden gate.
+// Sixteen studs, eleven of them pressed, as the grid card shows, on the cabinet's door, which swings them
+// away as it opens; the lamps, lit by the torch and filled, light the lamp cabinet's code; its key opens the
+// garden gate.
 void lamps(Level& level) {
     level.nearer(kCabin, 17).add(ClueScene{gridCardSeen});
     std::vector<int> pressed(16, 2);
@@ -128,7 +129,8 @@ void lamps(Level& level) {
                         .door = "door7",
                         .targets = pressed,
                         .needs = gridCardSeen,
-                        .solved = gridDoorOpen})
+                        .solved = gridDoorOpen,
+                        .pressedWhenSolved = true})
         .add(ItemHolder{"door7", locked(15), {item(15).countedOn(countNum)}});
 
     const std::pair<const char*, int> posts[] = {{kWellYard, 19}, {kWellYard, 20}, {kCabin, 21},
@@ -198,7 +200,8 @@ void cans(Level& level) {
 }
 
 // The red button wakes the board, the crank winds it, and the button again opens it on a can of fuel.
-// Fed, the snow machine shows its switch; run, it is aimed by the lever, and its blower clears the heap.
+// Fed, the snow machine shows its switch, which runs it as often as it is pressed; run, it is aimed by the
+// lever, and its blower clears the heap.
 void machineAndExit(Level& level) {
     level.nearer(kShed, 40).add(MultiStageMachine{
         "door",
@@ -206,9 +209,10 @@ void machineAndExit(Level& level) {
          {.startedBy = {byDrop(kHandle, boardWound)}, .timing = locked(31)},
          {.startedBy = {byTap("redbtn", boardOpen)}, .timing = locked(42), .offers = {item(kFuel)}}}});
     level.nearer(kWellYard, 41)
-        .add(MultiStageMachine{"mech",
-                               {{.startedBy = {byDrop(kFuel, machineFed)}, .timing = locked(12)},
-                                {.startedBy = {byInnerControl("tri", machineRun)}, .timing = locked(35)}}})
+        .add(MultiStageMachine{
+            "mech",
+            {{.startedBy = {byDrop(kFuel, machineFed)}, .timing = locked(12)},
+             {.startedBy = {byInnerControl("tri", machineRun).repeatable()}, .timing = locked(35)}}})
         .add(Asleep{"tlock", machineRun})
         .add(OneShot{"triger", leverPulled, machineRun});
     level.nearer(kWellYard, 42)

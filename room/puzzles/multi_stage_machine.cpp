@@ -63,17 +63,21 @@ struct Start {
     When due;
     Effects steps;
     int after;  ///< The frame on which the machine waits for it.
+    int end;    ///< The frame on which its stage ends.
 };
 
 // Last stage first, so that one tap or drop cannot run on into the stage that it has just made due.
 void wireTriggers(Scene& scene, const Path& clip, const std::vector<Start>& starts) {
     std::map<std::string, std::pair<Path, Effects>> buttons;
-    for (const auto& [trigger, due, steps, after] : std::views::reverse(starts)) {
+    for (const auto& [trigger, due, steps, after, end] : std::views::reverse(starts)) {
         if (trigger.kind == Trigger::Kind::Drop) {
             scene.onDrop({trigger.clip.empty() ? clip : trigger.clip, trigger.items, due,
                           trigger.spends ? steps + Effects{spendDropped()} : steps});
         } else if (trigger.kind == Trigger::Kind::InnerControl) {
             scene.add(GateClip{clip, plain(after), trigger.clip, {when(due, steps)}});
+            // One that plays its stage again is still there where that stage has brought the machine.
+            if (trigger.repeats && end != after)
+                scene.add(GateClip{clip, plain(end).withoutStop(), trigger.clip, {when(due, steps)}});
         } else {
             auto& [control, tap] = buttons[trigger.clip.text];
             control = trigger.clip;
@@ -138,7 +142,8 @@ void MultiStageMachine::addTo(Scene& scene) const {
             starts.push_back({trigger,
                               {ready, trigger.condition, trigger.repeats ? When() : !trigger.flag},
                               start(clip, stage) + Effects{set(trigger.flag)} + trigger.effects,
-                              restsOn});
+                              restsOn,
+                              stage.form == Form::Rewinds ? stage.from : stage.timing.end});
         }
         ready = allStarted(stage);
         if (stage.form == Form::Appears) {

@@ -70,8 +70,15 @@ void WheelLock::addTo(Scene& scene) const {
 }
 
 void ToggleGrid::addTo(Scene& scene) const {
-    addLock({pieces, door, targets, needs, solved, effects, false, restoresPieces}, Mention::Kind::Clip,
-            scene);
+    addLock({.pieces = pieces,
+             .door = door,
+             .targets = targets,
+             .needs = needs,
+             .solved = solved,
+             .effects = effects,
+             .restoresPieces = restoresPieces,
+             .turnsWhenSolved = pressedWhenSolved},
+            Mention::Kind::Clip, scene);
 }
 
 WheelLock openedByItsClip(Path pieces, std::vector<int> code, When clue, Flag open, Effects opens,

@@ -32,6 +32,9 @@ struct ToggleGrid {
     Flag solved;
     Effects effects;
     bool restoresPieces = true;
+    /// Its cells still take presses once it is open, and the code pressed again opens it again: a door that
+    /// swings its cells away with it.
+    bool pressedWhenSolved = false;
 
     void addTo(Scene& scene) const;
 };

@@ -58,6 +58,31 @@ TEST_F(Machine, AStageFedTwiceRestsAndAnInnerControlLeadsAway) {
     EXPECT_EQ(clip("anim3").frame(), 25);
 }
 
+// Level 28's snow machine: its switch runs it again whenever it is pressed, on any visit.
+TEST_F(Machine, AControlThatRepeatsItsStageStaysLiveWhereThatStageRests) {
+    pictures = "level28";
+    level.closeUp("img41", "img1")
+        .add(MultiStageMachine{
+            "mech",
+            {{.startedBy = {byDrop(25, hit(55))}, .timing = locked(12)},
+             {.startedBy = {byInnerControl("tri", hit(56)).repeatable()}, .timing = locked(35)}}});
+    start("img41", {25});
+    drop("side25", "mech");
+    run(15);
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int press = 0; press < 2; ++press) {
+            tap("mech.tri");
+            EXPECT_LT(clip("mech").frame(), 35) << "visit " << visit << ", press " << press;
+            run(30);
+            EXPECT_EQ(clip("mech").frame(), 35);
+            EXPECT_TRUE(room->takesInput());
+        }
+        room->goTo("img1");
+        room->goTo("img41");
+    }
+    EXPECT_EQ(room->flags()[hit(56)], 1);
+}
+
 TEST_F(Machine, AppearsAndThenRewindsWithTheInputOn) {
     using Form = MachineStage::Form;
     level.closeUp("img5").add(MultiStageMachine{"pot1",
