@@ -223,6 +223,8 @@ void stars(Level& level) {
 void departure(Level& level) {
     level.scene(kPines)
         .add(Drop{.item = kExitKey, .on = "key", .effects = {play("key")}})
+        // The shut door rattles at a tap, keyhole and all: it is locked, and wants a key here.
+        .onTap("key", {shake(Path("edoor") / "leaf"), shake("key")})
         .add(ChainAnimation{"key", locked(8), "edoor"})
         .add(ChainAnimation{"edoor", locked(20), "eanim"})
         .add(ExitAnimation{"eanim", locked(40)});
