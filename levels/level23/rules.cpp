@@ -257,6 +257,8 @@ void cakeAndSanta(Level& level) {
 
     level.scene(kKitchen)
         .add(Drop{.item = 37, .on = "santa", .effects = {play("santa").once()}})
+        // Tapped, he only thinks harder of his cake.
+        .onTap("santa", {nudge(Path("santa") / "wish")})
         .add(ChainAnimation{"santa", locked(40).unreleased(), "eanim"})
         .add(ExitAnimation{"eanim", locked(50)});
 }
