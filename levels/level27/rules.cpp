@@ -228,13 +228,19 @@ void balloons(Level& level) {
         .add(ExitAnimation{"eanim", locked(40)});
 }
 
+// The windows and the lamp answer a touch, and nothing follows from it.
+Scene& answersTouch(Scene& scene, std::initializer_list<const char*> clips) {
+    for (const char* clip : clips) scene.onTap(clip, {play(clip).once()});
+    return scene;
+}
+
 }  // namespace
 
 Level level27() {
     Level level({.clickSound = false});
-    level.wall(kHall).add(Hotspot("click2", kToyRoom));
+    answersTouch(level.wall(kHall), {"window1"}).add(Hotspot("click2", kToyRoom));
     level.wall(kToyRoom, {.down = kHall}).add(Hotspot("click3", kDrumRoom));
-    level.wall(kDrumRoom, {.down = kToyRoom});
+    answersTouch(level.wall(kDrumRoom, {.down = kToyRoom}), {"window2", "lamp"});
     for (const auto chapter : {hallDoors, drums, santa, papers, crates, balloons}) chapter(level);
     return level;
 }
