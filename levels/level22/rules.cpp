@@ -264,7 +264,10 @@ void cakeAndCloth(Level& level) {
     level.scene(kWorkshop).rebuild(bigDrumOpen, {passTapsOn("click43.itm32")});
 
     level.closeUp("img44", Viewing{kCloth})
-        .add(Drop{.item = kScissors, .on = "cloth", .effects = {play("cloth")}, .done = clothUnwrapped})
+        .add(Drop{.item = kScissors,
+                  .on = "cloth",
+                  .effects = {play("cloth"), hide(side(kCloth) / "wrapped"), show(side(kCloth) / "opened")},
+                  .done = clothUnwrapped})
         .add(ItemHolder{"cloth", locked(6), {item(33).replaces(kCloth)}});
 }
 
@@ -286,6 +289,7 @@ void toys(Level& level) {
                      .each = whenDressed,
                      .counter = countNum1})
         .first({hide("itm35")})
+        .rebuild(toysHeld, {show(Path("toy") / "places")})
         .rebuild(dressed, {show("itm35")})
         .add(item(kStarKey).then({spend(24), spend(25), spend(33), spend(34)}));
 

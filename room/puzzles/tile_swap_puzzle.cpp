@@ -30,7 +30,13 @@ struct SwapBoard : TileBoard {
             return tile(context, second).setGlow(kChosen);
         }
         tile(context, first).setGlow({});
-        if (lists(first, second)) swap({context.room}, tile(context, first), tile(context, second));
+        if (lists(first, second)) return swap({context.room}, tile(context, first), tile(context, second));
+        // Two tiles that may not change places twitch, so the touch is not taken for lost; a second touch
+        // on the chosen tile only lets it go.
+        if (first != second) {
+            tile(context, first).shake();
+            tile(context, second).shake();
+        }
     }
 
     void swap(const Context& context, Clip& first, Clip& second) const {

@@ -11,6 +11,10 @@ struct BoardPuzzles : RoomTest {
     void tapEach(const char* prefix, std::vector<int> numbers) {
         for (const int number : numbers) tap((prefix + std::to_string(number)).c_str());
     }
+    bool twitches(const char* name) {
+        const stage::Clip& tile = clip(name);
+        return tile.drawnPlacement().toParent.tx != tile.placement().toParent.tx;
+    }
     void followHints() {
         const Solution& puzzle = room->scene().solutions.at(0);
         for (int taps = 0; taps < 100 && puzzle.due(room->flags()); ++taps) {
@@ -70,6 +74,13 @@ TEST_F(BoardPuzzles, ASwapStartsOnlyFromTheTileThatListsTheOtherAndDiesWithItsSc
     tapEach("a", {1, 2});
     EXPECT_EQ(clip("a1").frame(), 2);
     EXPECT_FALSE(clip("a1").glow() || clip("a2").glow());
+    run(2);
+    EXPECT_TRUE(twitches("a1") && twitches("a2")) << "a refused swap answers";
+    tap("a3");
+    run(60);
+    tap("a3");
+    run(2);
+    EXPECT_FALSE(twitches("a3")) << "letting the chosen tile go refuses nothing";
 
     tapEach("a", {2, 1, 3});
     EXPECT_EQ(clip("a1").frame(), 1);

@@ -27,13 +27,13 @@ function joinLines(places, joins)
   return '<path d="' .. path .. '" fill="none" ' .. edge("#e8c488", 12) .. '/>'
 end
 
--- A join that works one way only: an arrow from place `from` to place `to`.
+-- A join that works one way only: a red arrow from place `from` to place `to`, its head between them.
 function oneWay(from, to)
   local dx, dy = to[1] - from[1], to[2] - from[2]
   local length = math.sqrt(dx * dx + dy * dy)
   local ux, uy = dx / length, dy / length
-  local tipX, tipY = to[1] - ux * 36, to[2] - uy * 36
-  return svg('<path d="M%s %sL%s %s" fill="none" %s/>', from[1], from[2], tipX, tipY, edge("#e8c488", 12)) ..
-    svg('<polygon points="%s,%s %s,%s %s,%s" fill="#c0392b"/>', tipX + ux * 4, tipY + uy * 4, tipX - ux * 22 - uy * 16,
-      tipY - uy * 22 + ux * 16, tipX - ux * 22 + uy * 16, tipY - uy * 22 - ux * 16)
+  local tipX, tipY = from[1] + dx / 2 + ux * 14, from[2] + dy / 2 + uy * 14
+  return svg('<path d="M%s %sL%s %s" fill="none" %s/>', from[1], from[2], to[1], to[2], edge("#c0392b", 9)) ..
+    svg('<polygon points="%s,%s %s,%s %s,%s" fill="#c0392b" %s/>', tipX, tipY, tipX - ux * 26 - uy * 17,
+      tipY - uy * 26 + ux * 17, tipX - ux * 26 + uy * 17, tipY - uy * 26 - ux * 17, edge("#fbf0d4", 2.5))
 end
