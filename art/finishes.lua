@@ -50,7 +50,7 @@ function finishes.hollow(drawing, color, w, h)
     svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', line) ..
     '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' ..
     flood(color == true and "#eef4ff" or color, 0.95, "rim", "line") ..
-    flood("#1c2c48", 0.15, "inner", "wash") .. merge("wash", "line"))
+    flood("#1c2c48", 0.07, "inner", "wash") .. merge("wash", "line"))
 end
 
 -- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
