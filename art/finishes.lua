@@ -44,7 +44,7 @@ end
 -- Where the drawing would stand, drawn as its edge alone: a line round its outline in the given colour (true
 -- for a pale one) over a faint dark wash, so that whatever lies behind shows through and none of its own
 -- colours remain.
-function finishes.hollow(drawing, color, w, h)
+function finishes.contour(drawing, color, w, h)
   local line = max(2, min(w, h) / 30)
   return through(drawing,
     svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', line) ..
