@@ -41,6 +41,18 @@ function finishes.socket(drawing, color, w, h)
     merge("floor", "bounce", "engraved", "shade", "lit"))
 end
 
+-- Where the drawing would stand, drawn as its edge alone: a line round its outline in the given colour (true
+-- for a pale one) over a faint dark wash, so that whatever lies behind shows through and none of its own
+-- colours remain.
+function finishes.contour(drawing, color, w, h)
+  local line = max(2, min(w, h) / 30)
+  return through(drawing,
+    svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', line) ..
+    '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' ..
+    flood(color == true and "#eef4ff" or color, 0.95, "rim", "line") ..
+    flood("#1c2c48", 0.07, "inner", "wash") .. merge("wash", "line"))
+end
+
 -- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
 -- shade, with a darker edge. A drawing that names no colour of its own has a plain wooden back.
 -- The back of a door or lid: its own colour, a dark rim, and a bevelled panel set in from the outline, so

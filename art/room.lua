@@ -34,6 +34,12 @@ function faces(lock, piece)
   return list
 end
 
+-- Every face of a piece in the order that taps turn it through, from the first of its list.
+function cycle(lock, piece)
+  local staged = locks[lock] or error("the staging has no lock '" .. lock .. "'", 0)
+  return worked(staged.pieces and worked(staged.pieces)[piece] or staged.faces)
+end
+
 -- The face that opens that piece. Clues are drawn from this, so they cannot be wrong.
 function answer(lock, piece)
   local targets = code[lock] or error("the rules have no lock '" .. lock .. "'", 0)

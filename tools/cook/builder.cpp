@@ -234,7 +234,7 @@ Node Builder::make(Fields fields, Setting setting) {
     pose.opacity = fields.take("opacity", 1.f);
 
     json finishes = json::array();
-    for (const char* name : {"hue", "tint", "socket", "soften", "outline", "glow", "shadow"}) {
+    for (const char* name : {"hue", "tint", "contour", "socket", "soften", "outline", "glow", "shadow"}) {
         if (const json value = fields.take(name); !value.is_null() && value != false)
             finishes.push_back({name, value});
     }
