@@ -70,6 +70,8 @@ void townGate(Level& level) {
             .add(Drop{
                 .item = 8, .on = "door1", .needs = tollPaid, .effects = {play("door1")}, .done = gateOpen})
             .add(InputLockAnimation{"door1", locked(20)})
+            .add(
+                Asleep{Path("door1") / "keycover", tollPaid})  // The keyhole is covered until the toll is in.
             .onFrame("door1", 7, {clearCoins})
             .rebuild(gateOpen, {clearCoins})
             .add(Hotspot{"click03", square});
@@ -124,11 +126,15 @@ void punchAndStars(Level& level) {
                      .done = hit(34 + k)});
         ++k;
     }
-    pot.add(Drop{.item = 12,
-                 .on = "goldpot",
-                 .needs = hits(35, 38),
-                 .effects = {play("goldpot")},
-                 .done = punchStirred})
+    // The spoon's place lies dim until the four are in, and then lights up.
+    const When fruitsIn = hits(35, 38);
+    pot.add(Asleep{"veil", fruitsIn})
+        .add(Asleep{"spoonplace", !fruitsIn || punchStirred})
+        .add(Drop{.item = 12,
+                  .on = "goldpot",
+                  .needs = fruitsIn,
+                  .effects = {play("goldpot")},
+                  .done = punchStirred})
         .add(ItemHolder{"goldpot", plain(11), {thing(22)}});
 
     for (int k = 1; k <= 4; ++k) {

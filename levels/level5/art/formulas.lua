@@ -10,8 +10,8 @@ local function deal(lock, right, wrong)
   return pieces
 end
 
--- Each tile of the painting, among five others of it, with a ring in its corner that shows how far round
--- its own round of faces it stands.
+-- Each tile of the painting, among five others of it, with a row of dots along its foot that shows how far
+-- round its own round of faces it stands.
 function paintingTiles(lock)
   local function square(n) return { art = "fragment", n = n, size = 100 } end
   local pieces = deal(lock, square, function(piece, frame)
@@ -20,7 +20,7 @@ function paintingTiles(lock)
   end)
   for _, faces in ipairs(pieces) do
     for frame, face in ipairs(faces) do
-      faces[frame] = { parts = { face, { only = "near", art = "loop-ring", n = #faces, lit = frame, at = { 33, 33 }, size = 33 } } }
+      faces[frame] = { parts = { face, { only = "near", art = "page-dots", n = #faces, lit = frame, at = { 0, 40 }, size = 50 } } }
     end
   end
   return pieces
