@@ -51,6 +51,7 @@ void RoomClip::goTo(const Path& scene) {
     if (!clip_.symbol().labels.contains(scene.text))
         return reportFault(scene.place() + ": there is no scene " + scene.text);
     rememberWall();
+    seen_.note(clip_, sceneLabel());
     clip_.stopAt(scene.text);
 }
 
@@ -121,14 +122,15 @@ void RoomClip::foresee(const Clip* pressed) {
         }
     }
 
-    std::vector<stage::AssetPtr> pictures;
+    // What the scene shows now is what its copies elsewhere will show, and the way back finds it so.
+    seen_.note(clip_, sceneLabel());
+    if (pressed) seen_.notePress(*pressed, clip_, sceneLabel());
+    stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
     for (const std::string& label : scenes) {
         const auto frame = clip_.symbol().labels.find(label);
-        if (frame == clip_.symbol().labels.end()) continue;
-        for (stage::AssetPtr& picture : stage::picturesOn(clip_.symbol(), frame->second, wallShown_))
-            pictures.push_back(std::move(picture));
+        if (frame != clip_.symbol().labels.end()) foresight.add(frame->second);
     }
-    clip_.stage().foresee(std::move(pictures));
+    clip_.stage().foresee(foresight.pictures());
 }
 
 namespace {
