@@ -114,6 +114,7 @@ void RoomClip::foresee(const Clip* pressed) {
             }
         }
     }
+    const bool pressLeads = !scenes.empty();
     // From a close-up, the way back is the likeliest.
     if (const int wall = navigation_.wallBehind(); wall && !scene().isWall) add((Path("img") + wall).text);
     for (const Scene* some : rules) {
@@ -126,11 +127,14 @@ void RoomClip::foresee(const Clip* pressed) {
     seen_.note(clip_, sceneLabel());
     if (pressed) seen_.notePress(*pressed, clip_, sceneLabel());
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
+    size_t needed = 0;
     for (const std::string& label : scenes) {
         const auto frame = clip_.symbol().labels.find(label);
-        if (frame != clip_.symbol().labels.end()) foresight.add(frame->second);
+        if (frame == clip_.symbol().labels.end()) continue;
+        foresight.add(frame->second);
+        if (pressLeads && label == scenes.front()) needed = foresight.sure().size();
     }
-    clip_.stage().foresee(foresight.pictures());
+    clip_.stage().foresee({foresight.pictures(), needed});
 }
 
 namespace {

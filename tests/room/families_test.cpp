@@ -58,14 +58,15 @@ TEST_F(Families, ALockOfTheLevelOutlastsTheRoomsOwnReleases) {
 }
 
 // Whether what was foreseen begins with what the scene surely shows.
-bool foreseesFirst(const std::optional<std::vector<stage::AssetPtr>>& foreseen, room::RoomClip& room,
+bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::RoomClip& room,
                    const std::string& scene) {
     const stage::Symbol& symbol = room.clip().symbol();
     stage::Foresight there(symbol, "", room.lastSeen());
     there.add(symbol.labels.at(scene));
     const auto& sure = there.sure();
-    return foreseen && !sure.empty() && foreseen->size() >= sure.size() &&
-           std::equal(sure.begin(), sure.end(), foreseen->begin());
+    if (!hint || sure.empty() || hint->needed != sure.size()) return false;
+    const auto& foreseen = hint->pictures;
+    return foreseen.size() >= sure.size() && std::equal(sure.begin(), sure.end(), foreseen.begin());
 }
 
 // A gate's way through is wired on its frames, not by a tap rule, and is still what a press on it foresees.
@@ -82,6 +83,16 @@ TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
     stage.takeForeseen();
     stage.pointer().press(centre("santa.click52"));
     EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, "img52"));
+}
+
+// The play that a tap starts ends in another scene: the press foresees that one first.
+TEST_F(Families, APressOnAClipWhosePlayMovesTheRoomForeseesWhereItEnds) {
+    level.closeUp("img5").onTap("pot1", {play("pot1")}).add(SceneLink{"pot1", locked(15), "img6", {}});
+    level.closeUp("img6");
+    start("img5");
+    stage.takeForeseen();
+    stage.pointer().press(centre("pot1"));
+    EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, "img6"));
 }
 
 // A hotspot that leads one of two ways by the room's state foresees the way it leads now.
