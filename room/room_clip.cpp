@@ -123,9 +123,21 @@ void RoomClip::foresee(const Clip* pressed) {
         }
     }
 
+    // Worked out once the change has been drawn, so that it does not wait for this.
+    const std::string pressedPath = pressed ? pressed->path(&clip_) : std::string();
+    clip_.stage().foresee([self = std::weak_ptr(self_), scenes = std::move(scenes), pressedPath, pressLeads] {
+        const auto room = self.lock();
+        return room && (*room)->clip_.alive() ? (*room)->picturesOf(scenes, pressedPath, pressLeads)
+                                              : stage::Foreseen();
+    });
+}
+
+stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
+                                     bool pressLeads) {
     // What the scene shows now is what its copies elsewhere will show, and the way back finds it so.
     seen_.note(clip_, sceneLabel());
-    if (pressed) seen_.notePress(*pressed, clip_, sceneLabel());
+    if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
+        seen_.notePress(*pressed, clip_, sceneLabel());
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
     size_t needed = 0;
     for (const std::string& label : scenes) {
@@ -134,7 +146,7 @@ void RoomClip::foresee(const Clip* pressed) {
         foresight.add(frame->second);
         if (pressLeads && label == scenes.front()) needed = foresight.sure().size();
     }
-    clip_.stage().foresee({foresight.pictures(), needed});
+    return {foresight.pictures(), needed};
 }
 
 namespace {

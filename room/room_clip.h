@@ -4,6 +4,7 @@
 #include "room/navigation.h"
 #include "room/room_sound.h"
 #include "stage/foresight.h"
+#include "stage/stage.h"
 
 namespace room {
 
@@ -44,6 +45,9 @@ private:
     void enterScene();
     /// Tells the stage what the scenes one tap away show, those that a press on `pressed` leads to first.
     void foresee(const stage::Clip* pressed);
+    /// The pictures of these scenes one tap away; `pressLeads` if the first is where a press leads.
+    stage::Foreseen picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
+                               bool pressLeads);
     /// The wall copies on the scene shown, inner ones first.
     std::vector<stage::Clip*> copiesShown();
     void rewatch();

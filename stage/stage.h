@@ -43,10 +43,14 @@ public:
     bool takeChange();
     void invalidate() { changed_ = awake_ = true; }
 
-    /// A hint for whoever decodes pictures, which replaces the one before.
-    void foresee(Foreseen foreseen) { foreseen_ = std::move(foreseen); }
+    /// A hint for whoever decodes pictures, which replaces the one before. It is worked out only when
+    /// taken, after the draw, so that a change of scene does not wait for it.
+    void foresee(std::function<Foreseen()> hint) { foreseen_ = std::move(hint); }
     /// The hint given since the last call, if there was one.
-    std::optional<Foreseen> takeForeseen() { return std::exchange(foreseen_, std::nullopt); }
+    std::optional<Foreseen> takeForeseen() {
+        const auto hint = std::exchange(foreseen_, nullptr);
+        return hint ? std::optional(hint()) : std::nullopt;
+    }
 
 private:
     friend class Clip;
@@ -63,7 +67,7 @@ private:
     bool awake_ = true;  ///< The next frame may have work to do.
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;
-    std::optional<Foreseen> foreseen_;
+    std::function<Foreseen()> foreseen_;
 };
 
 }  // namespace stage
