@@ -15,7 +15,7 @@ public:
     void prepare(const stage::DrawList& list) { textures_.prepare(list); }
     /// Decodes ahead what the stage foresees, and uploads what is decoded. True while more is to come.
     bool lookAhead(stage::Stage& stage) {
-        if (auto pictures = stage.takeForeseen()) textures_.foresee(*pictures);
+        if (auto foreseen = stage.takeForeseen()) textures_.foresee(foreseen->pictures, foreseen->needed);
         return textures_.uploadAhead();
     }
     void draw(const stage::DrawList& list);

@@ -69,22 +69,30 @@ void whiten(SDL_Surface& surface) {
 
 }  // namespace
 
-std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t budget) {
+namespace {
+
+// Empty if the header cannot be read.
+std::optional<size_t> bytesOf(const Asset& picture) {
+    try {
+        const PictureSize size = checkPicture(picture);
+        return static_cast<size_t>(size.width) * size.height * 4;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t budget, size_t needed) {
     std::vector<AssetPtr> chosen;
     std::set<const Asset*> seen;
     size_t spent = 0;
-    for (const AssetPtr& picture : pictures) {
-        if (!seen.insert(picture.get()).second) continue;
-        size_t bytes = 0;
-        try {
-            const PictureSize size = checkPicture(*picture);
-            bytes = static_cast<size_t>(size.width) * size.height * 4;
-        } catch (const std::runtime_error&) {
-            break;
-        }
-        if (spent + bytes > budget) break;
-        spent += bytes;
-        chosen.push_back(picture);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (!seen.insert(pictures[i].get()).second) continue;
+        const std::optional<size_t> bytes = bytesOf(*pictures[i]);
+        if (!bytes || (i >= needed && spent + *bytes > budget)) break;
+        spent += *bytes;
+        chosen.push_back(pictures[i]);
     }
     return chosen;
 }
@@ -203,10 +211,10 @@ void Textures::upload(Entry& entry, Decoded made) {
     entry.bytes = static_cast<size_t>(made.surface->pitch) * made.surface->h;
 }
 
-void Textures::foresee(const std::vector<AssetPtr>& pictures) {
+void Textures::foresee(const std::vector<AssetPtr>& pictures, size_t needed) {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
     // Those at hand are kept from the trim, and count against the budget as much as those decoded anew.
-    std::vector<AssetPtr> chosen = withinBudget(pictures, kAheadBudget);
+    std::vector<AssetPtr> chosen = withinBudget(pictures, kAheadBudget, needed);
     foreseen_.assign(chosen.begin(), chosen.end());
     std::erase_if(chosen, [this](const AssetPtr& picture) { return entries_.contains(keyOf(*picture)); });
     ahead_.ask(chosen);

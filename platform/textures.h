@@ -12,8 +12,10 @@
 namespace platform {
 
 /// The first of `pictures` whose decoded sizes, read from their headers, add up to no more than `budget`
-/// bytes, each once. A picture that cannot be read ends the list.
-std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pictures, size_t budget);
+/// bytes, each once; the budget grows to take at least the first `needed`. A picture that cannot be read
+/// ends the list.
+std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pictures, size_t budget,
+                                          size_t needed = 0);
 
 struct Decoded {
     Surface surface;
@@ -39,8 +41,9 @@ public:
     explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});
     ~Textures();
 
-    /// Begins to decode, off this thread, the first of these pictures that the budget takes.
-    void foresee(const std::vector<stage::AssetPtr>& pictures);
+    /// Begins to decode, off this thread, the first of these pictures that the budget takes; and the first
+    /// `needed` even if they take more.
+    void foresee(const std::vector<stage::AssetPtr>& pictures, size_t needed = 0);
     /// Makes textures of what has been decoded ahead. True while more is to come.
     bool uploadAhead();
 

@@ -51,6 +51,7 @@ void RoomClip::goTo(const Path& scene) {
     if (!clip_.symbol().labels.contains(scene.text))
         return reportFault(scene.place() + ": there is no scene " + scene.text);
     rememberWall();
+    seen_.note(clip_, sceneLabel());
     clip_.stopAt(scene.text);
 }
 
@@ -113,6 +114,7 @@ void RoomClip::foresee(const Clip* pressed) {
             }
         }
     }
+    const bool pressLeads = !scenes.empty();
     // From a close-up, the way back is the likeliest.
     if (const int wall = navigation_.wallBehind(); wall && !scene().isWall) add((Path("img") + wall).text);
     for (const Scene* some : rules) {
@@ -121,14 +123,30 @@ void RoomClip::foresee(const Clip* pressed) {
         }
     }
 
-    std::vector<stage::AssetPtr> pictures;
+    // Worked out once the change has been drawn, so that it does not wait for this.
+    const std::string pressedPath = pressed ? pressed->path(&clip_) : std::string();
+    clip_.stage().foresee([self = std::weak_ptr(self_), scenes = std::move(scenes), pressedPath, pressLeads] {
+        const auto room = self.lock();
+        return room && (*room)->clip_.alive() ? (*room)->picturesOf(scenes, pressedPath, pressLeads)
+                                              : stage::Foreseen();
+    });
+}
+
+stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
+                                     bool pressLeads) {
+    // What the scene shows now is what its copies elsewhere will show, and the way back finds it so.
+    seen_.note(clip_, sceneLabel());
+    if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
+        seen_.notePress(*pressed, clip_, sceneLabel());
+    stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
+    size_t needed = 0;
     for (const std::string& label : scenes) {
         const auto frame = clip_.symbol().labels.find(label);
         if (frame == clip_.symbol().labels.end()) continue;
-        for (stage::AssetPtr& picture : stage::picturesOn(clip_.symbol(), frame->second, wallShown_))
-            pictures.push_back(std::move(picture));
+        foresight.add(frame->second);
+        if (pressLeads && label == scenes.front()) needed = foresight.sure().size();
     }
-    clip_.stage().foresee(std::move(pictures));
+    return {foresight.pictures(), needed};
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "room/inventory.h"
 #include "room/navigation.h"
 #include "room/room_sound.h"
+#include "stage/foresight.h"
+#include "stage/stage.h"
 
 namespace room {
 
@@ -29,6 +31,8 @@ public:
     bool takesInput() const { return clip_.inputOn(); }
     /// Switches the room's input, or the level's; locking sends the wall's transitions back to their start.
     void setInput(bool on, bool levelWide = false);
+    /// How the scenes and their copies stood when last shown.
+    const stage::LastSeen& lastSeen() const { return seen_; }
     /// Whether that wall copy on the scene shown really gives its items.
     bool givesFrom(const stage::Clip& copy) const;
 
@@ -41,6 +45,9 @@ private:
     void enterScene();
     /// Tells the stage what the scenes one tap away show, those that a press on `pressed` leads to first.
     void foresee(const stage::Clip* pressed);
+    /// The pictures of these scenes one tap away; `pressLeads` if the first is where a press leads.
+    stage::Foreseen picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
+                               bool pressLeads);
     /// The wall copies on the scene shown, inner ones first.
     std::vector<stage::Clip*> copiesShown();
     void rewatch();
@@ -58,6 +65,7 @@ private:
     std::map<int, const Scene*> scenesByFrame_;
     std::string wallShown_;                                         ///< The wall shown last.
     std::map<std::string, std::map<std::string, int>> wallFrames_;  ///< By wall, then by path.
+    stage::LastSeen seen_;  ///< What the scenes showed, for foreseeing what they will.
     Flags flags_;
     Inventory inventory_{*this};
     Navigation navigation_{*this};

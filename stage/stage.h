@@ -12,6 +12,14 @@ inline constexpr double kFrameMs = 1000.0 / 30;
 /// How long the eye is given for a step of one frame (see Clip::drawnPlacement).
 inline constexpr double kFlourishMs = 320;
 
+/// Pictures that the next change will probably show, the likeliest first.
+struct Foreseen {
+    std::vector<AssetPtr> pictures;
+    /// How many of the first are those that the release of a press surely shows. They are worth decoding
+    /// past any budget, since the change needs them all the same.
+    size_t needed = 0;
+};
+
 /// The display tree with its clock and its pointer. It knows no real time: whoever owns it advances it.
 class Stage {
 public:
@@ -35,11 +43,14 @@ public:
     bool takeChange();
     void invalidate() { changed_ = awake_ = true; }
 
-    /// Pictures that the next change will probably show, the likeliest first: a hint for whoever decodes
-    /// them, which replaces the one before.
-    void foresee(std::vector<AssetPtr> pictures) { foreseen_ = std::move(pictures); }
+    /// A hint for whoever decodes pictures, which replaces the one before. It is worked out only when
+    /// taken, after the draw, so that a change of scene does not wait for it.
+    void foresee(std::function<Foreseen()> hint) { foreseen_ = std::move(hint); }
     /// The hint given since the last call, if there was one.
-    std::optional<std::vector<AssetPtr>> takeForeseen() { return std::exchange(foreseen_, std::nullopt); }
+    std::optional<Foreseen> takeForeseen() {
+        const auto hint = std::exchange(foreseen_, nullptr);
+        return hint ? std::optional(hint()) : std::nullopt;
+    }
 
 private:
     friend class Clip;
@@ -56,7 +67,7 @@ private:
     bool awake_ = true;  ///< The next frame may have work to do.
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;
-    std::optional<std::vector<AssetPtr>> foreseen_;
+    std::function<Foreseen()> foreseen_;
 };
 
 }  // namespace stage

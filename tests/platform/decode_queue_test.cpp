@@ -106,22 +106,26 @@ AssetPtr picture(uint32_t width, uint32_t height) {
     return std::make_shared<Asset>(Asset{"picture", {bytes.begin(), bytes.end()}, "level1"});
 }
 
-TEST(DecodingAhead, TheBudgetTakesTheLikeliestFirstAndStopsAtTheFirstThatDoesNotFit) {
+TEST(DecodingAhead, TheBudgetTakesTheLikeliestFirstAndStopsAtTheFirstThatDoesNotFitUnlessNeeded) {
     const AssetPtr small = picture(10, 10), wide = picture(100, 10), large = picture(100, 100);
     const std::string garbled = "not a picture";
     const AssetPtr bad = std::make_shared<Asset>(Asset{"bad", {garbled.begin(), garbled.end()}, "level1"});
     struct Case {
         std::vector<AssetPtr> asked;
-        size_t budget;
+        size_t budget, needed;
         std::vector<AssetPtr> chosen;
     };
-    for (const auto& [asked, budget, chosen] : std::vector<Case>{
-             {{small, wide, large}, 400 + 4000 + 40000, {small, wide, large}},
-             {{small, large, wide}, 400 + 4000, {small}},
-             {{small, small, wide}, 4400, {small, wide}},
-             {{small, bad, wide}, 1 << 20, {small}},
+    for (const auto& [asked, budget, needed, chosen] : std::vector<Case>{
+             {{small, wide, large}, 400 + 4000 + 40000, 0, {small, wide, large}},
+             {{small, large, wide}, 400 + 4000, 0, {small}},
+             {{small, small, wide}, 4400, 0, {small, wide}},
+             {{small, bad, wide}, 1 << 20, 0, {small}},
+             // What the next change needs is taken past the budget, and what follows it only within.
+             {{large, wide, small}, 4400, 1, {large}},
+             {{small, large, small, wide}, 4400, 3, {small, large}},
+             {{small, bad, wide}, 0, 3, {small}},
          }) {
-        EXPECT_EQ(platform::withinBudget(asked, budget), chosen) << budget;
+        EXPECT_EQ(platform::withinBudget(asked, budget, needed), chosen) << budget << " " << needed;
     }
 }
 

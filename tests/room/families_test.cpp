@@ -57,6 +57,18 @@ TEST_F(Families, ALockOfTheLevelOutlastsTheRoomsOwnReleases) {
     EXPECT_TRUE(room->takesInput());
 }
 
+// Whether what was foreseen begins with what the scene surely shows.
+bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::RoomClip& room,
+                   const std::string& scene) {
+    const stage::Symbol& symbol = room.clip().symbol();
+    stage::Foresight there(symbol, "", room.lastSeen());
+    there.add(symbol.labels.at(scene));
+    const auto& sure = there.sure();
+    if (!hint || sure.empty() || hint->needed != sure.size()) return false;
+    const auto& foreseen = hint->pictures;
+    return foreseen.size() >= sure.size() && std::equal(sure.begin(), sure.end(), foreseen.begin());
+}
+
 // A gate's way through is wired on its frames, not by a tap rule, and is still what a press on it foresees.
 TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
     pictures = "level4";
@@ -68,13 +80,19 @@ TEST_F(Families, APressOnAGateForeseesTheSceneBeyondFirst) {
     start("img5");
     clip("santa").stopAt(2);
     run(1);
-    const stage::Symbol& room = this->room->clip().symbol();
-    const std::vector<stage::AssetPtr> beyond = stage::picturesOn(room, room.labels.at("img52"), "");
     stage.takeForeseen();
     stage.pointer().press(centre("santa.click52"));
-    const auto foreseen = stage.takeForeseen();
-    ASSERT_TRUE(foreseen && !beyond.empty() && foreseen->size() >= beyond.size());
-    EXPECT_EQ(std::vector(foreseen->begin(), foreseen->begin() + static_cast<long>(beyond.size())), beyond);
+    EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, "img52"));
+}
+
+// The play that a tap starts ends in another scene: the press foresees that one first.
+TEST_F(Families, APressOnAClipWhosePlayMovesTheRoomForeseesWhereItEnds) {
+    level.closeUp("img5").onTap("pot1", {play("pot1")}).add(SceneLink{"pot1", locked(15), "img6", {}});
+    level.closeUp("img6");
+    start("img5");
+    stage.takeForeseen();
+    stage.pointer().press(centre("pot1"));
+    EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, "img6"));
 }
 
 // A hotspot that leads one of two ways by the room's state foresees the way it leads now.
@@ -84,17 +102,13 @@ TEST_F(Families, APressOnATwoWayHotspotForeseesWhereItLeadsNow) {
     level.closeUp("img15", "img3");
     start("img3");
     run(1);
-    const stage::Symbol& symbol = room->clip().symbol();
     for (const auto& [diverted, scene] : {std::pair{false, "img14"}, {true, "img15"}}) {
         SCOPED_TRACE(scene);
         room->flags().set(hit(7), diverted);
-        const std::vector<stage::AssetPtr> there = stage::picturesOn(symbol, symbol.labels.at(scene), "");
         stage.takeForeseen();
         stage.pointer().press(centre("click14"));
-        const auto foreseen = stage.takeForeseen();
+        EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, scene));
         stage.pointer().release({0, 0});
-        ASSERT_TRUE(foreseen && !there.empty() && foreseen->size() >= there.size());
-        EXPECT_EQ(std::vector(foreseen->begin(), foreseen->begin() + static_cast<long>(there.size())), there);
     }
     EXPECT_EQ(room->sceneLabel(), "img3");
 }

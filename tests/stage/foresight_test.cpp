@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stage/stage.h"
 #include "tests/stage/symbols.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using namespace stage;
 
 // Those sure to show come first, so that a budget that cuts the list keeps them.
-TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameWhateverTheTimelinesInsideShow) {
+TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameAndTheFirstOfEachTimelineInside) {
     const Picture wall = block({0, 0, 800, 480}), other = block({0, 0, 800, 480}), door = block({0, 0, 9, 9}),
                   open = block({0, 0, 9, 9}), prize = block({0, 0, 9, 9}), behind1 = block({0, 0, 9, 9}),
                   behind2 = block({0, 0, 9, 9});
@@ -18,7 +19,8 @@ TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameWhateverTheTimelinesInsideSho
         .children = {
             made({.on = {1, 1}, .picture = wall}),
             made({.on = {2, 3}, .picture = other}),
-            // A one-frame group follows the room's frames; a timeline of its own may show any of its own.
+            // A one-frame group follows the room's frames; a timeline of its own not seen yet shows its
+            // first.
             made({.children = {made({.on = {1, 1}, .picture = door}),
                                made({.on = {2, 2}, .picture = prize})}}),
             made({.on = {1, 1},
@@ -29,8 +31,56 @@ TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameWhateverTheTimelinesInsideSho
             made({.copyOf = "img2", .backdrop = true, .hidden = true, .picture = behind2}),
         }};
     EXPECT_EQ(picturesOn(room, 1, "img2"),
-              (std::vector<AssetPtr>{wall.image, door.image, behind2.image, open.image, prize.image}));
+              (std::vector<AssetPtr>{wall.image, door.image, behind2.image, prize.image}));
     EXPECT_EQ(picturesOn(room, 2), (std::vector<AssetPtr>{other.image, prize.image}));
+}
+
+// A close-up and its copy on the wall share what they show: what the copy shows now, the close-up will.
+TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMayFollow) {
+    const auto door = [](std::string name, std::string role, const std::vector<Picture>& looks) {
+        std::vector<SymbolPtr> frames;
+        for (int frame = 1; frame <= 3; ++frame)
+            frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
+        return made({.name = std::move(name), .role = std::move(role), .frames = 3, .children = frames});
+    };
+    const auto piece = [] { return block({0, 0, 9, 9}); };
+    const Picture wall = piece(), shut = piece(), ajar = piece(), open = piece(), key = piece(),
+                  coin = piece(), copyShut = piece(), copyAjar = piece(), copyOpen = piece(),
+                  copyKey = piece(), copyCoin = piece();
+    const Symbol room{.frames = 2,
+                      .labels = {{"img1", 1}, {"img5", 2}},
+                      .children = {
+                          made({.on = {1, 1}, .picture = wall}),
+                          made({.name = "click5",
+                                .copyOf = "img5",
+                                .on = {1, 1},
+                                .children = {door("door5", "door", {copyShut, copyAjar, copyOpen}),
+                                             made({.name = "key", .hidden = true, .picture = copyKey}),
+                                             made({.name = "coin", .picture = copyCoin})}}),
+                          made({.on = {2, 2},
+                                .children = {door("door", "", {shut, ajar, open}),
+                                             made({.name = "key", .hidden = true, .picture = key}),
+                                             made({.name = "coin", .picture = coin})}}),
+                      }};
+    EXPECT_EQ(picturesOn(room, 2), (std::vector<AssetPtr>{shut.image, coin.image, key.image}));
+
+    Stage stage;
+    Clip& played = stage.root().add(std::make_shared<const Symbol>(room));
+    played.stopAt(1);
+    played["click5.door5"].stopAt(2);
+    played["click5.key"].show();
+    played["click5.coin"].hide();
+    LastSeen seen;
+    seen.note(played, "img1");
+    EXPECT_EQ(picturesOn(room, 2, {}, seen), (std::vector<AssetPtr>{ajar.image, key.image, coin.image}));
+
+    seen.notePress(played["click5.door5"], played, "img1");
+    Foresight both(room, {}, seen);
+    both.add(2);
+    both.add(1);
+    EXPECT_EQ(both.pictures(),
+              (std::vector<AssetPtr>{ajar.image, key.image, wall.image, copyAjar.image, copyKey.image,
+                                     open.image, coin.image, copyOpen.image, copyCoin.image}));
 }
 
 }  // namespace

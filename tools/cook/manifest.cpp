@@ -76,11 +76,14 @@ bool holdsNames(const Node& node) {
 
 class Oven {
 public:
-    /// `pinned`: it lies on the stage as it is and never moves, so what is off the stage is not needed.
-    void collect(const Node& node, float scale, bool pinned) {
+    /// `pinned`: where the node's origin lies on the stage, if it never moves; what is off the stage is
+    /// then not needed.
+    void collect(const Node& node, float scale, std::optional<Vec2> pinned) {
         if (node.isDrawing()) {
             Rect region = node.extent.grown(20 + 0.25f * std::min(node.extent.w, node.extent.h));
-            if (pinned) region = region.intersection(kStageRect);
+            if (pinned)
+                region = region.intersection(
+                    {kStageRect.x - pinned->x, kStageRect.y - pinned->y, kStageRect.w, kStageRect.h});
             if (region.empty()) throw Mistake(node.where, "this picture lies off the stage");
             Bake job{node.where, node.svg, region, kPixelsPerUnit * scale};
             const auto [known, isNew] = byText_.emplace(
@@ -91,8 +94,13 @@ public:
             return;
         }
         scale *= node.pose.transform().largestScale() * largestKeyScale(node) * node.sharpness;
-        pinned = pinned && node.name().empty() && !node.traits.contains("keys") &&
-                 toJson(node.pose) == toJson(Pose{});
+        // A shift alone keeps the pixel grid, so what is cut off is all that changes.
+        const bool shiftedOnly =
+            toJson(Pose{node.pose.position, {1, 1}, 0, node.pose.opacity}) == toJson(node.pose);
+        if (pinned && shiftedOnly && node.name().empty() && !node.traits.contains("keys"))
+            pinned = *pinned + node.pose.position;
+        else
+            pinned.reset();
         for (const Node& child : node.children) collect(child, scale, pinned);
     }
 
@@ -170,7 +178,7 @@ std::vector<json> bakeSymbols(std::vector<Node> trees, const fs::path& cache, En
         Names names;
         checkNames(tree, {}, names);
         joinDrawings(tree);
-        oven.collect(tree, 1, &tree == &trees.front());
+        oven.collect(tree, 1, &tree == &trees.front() ? std::optional<Vec2>(Vec2{}) : std::nullopt);
     }
     oven.bakeAll(cache, entries);
     std::vector<json> symbols;
