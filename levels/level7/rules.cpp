@@ -113,6 +113,7 @@ void firewood(Level& level) {
         .rebuild(iceMelted, {send("icemovie", 42)})
         .scenery({"fire"});
     level.scene("img3").rebuild(iceMelted, {hide("wd", 1, 6), send("icee", 2)});
+    level.scene("img1").rebuild(iceMelted, {hide("archice")});
 }
 
 // The little rose window shows how to set the great one, whose biscuits open the present.
