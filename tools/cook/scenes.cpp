@@ -93,13 +93,12 @@ private:
                 Fields chosen(behind);
                 const auto host = chosen.take<std::string>("scene", "img1");
                 const Transform toWall = framing(chosen);
-                if (host != "wall") {
-                    backdrops.push_back(
-                        backdropOf(std::stoi(host.substr(3)), {.toWall = toWall, .blur = blur}));
-                }
+                // A close-up never shows its own copy behind itself, whichever wall it names.
+                const View view{.toWall = toWall, .blur = blur, .leftOut = scene.label};
+                if (host != "wall") backdrops.push_back(backdropOf(std::stoi(host.substr(3)), view));
                 // Whichever wall the player is on: the room shows that one's.
                 for (int wall = 1; host == "wall" && wall <= walls_; ++wall) {
-                    backdrops.push_back(backdropOf(wall, {.toWall = toWall, .blur = blur}));
+                    backdrops.push_back(backdropOf(wall, view));
                     backdrops.back().traits["hidden"] = true;
                 }
             }
