@@ -83,7 +83,7 @@ void woodshed(Level& level) {
     openedByTap(closeUp(level, kSnowman, 10, stoneRolled, 13), {"stone", locked(13), {item(5)}}, stoneRolled);
     level.closeUp("img11", from(kSnowman, "click11").needs(!birdhouseOpen).spentBy(taken(22)))
         .add(Drop{.item = 5, .on = "snowtoy", .effects = {send("snowtoy", 2)}, .done = globeSet})
-        .restore(birdhouseOpen, {show("itm22")})
+        .restore(birdhouseOpen, {hide("snowtoy"), show("itm22")})
         .add(item(22));
     codedDoor(
         level.nearer(kShed, 12),
