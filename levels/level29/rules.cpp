@@ -171,7 +171,7 @@ void stars(Level& level) {
             .pieces = "nol", .targets = {5, 2, 4, 3}, .solved = dialsSet, .effects = {show("itm26")}})
         .add(item(26));
     openedByTap(level.nearer(kHall, 38), opensOn("stone4", item(27)), stone4Lifted);
-    openedWith(27, level.nearer(kGarden, 39), opensOn("ani", item(28), 65),
+    openedWith(27, level.closeUp("img39", from(kGarden, 39).spentBy(taken(28))), opensOn("ani", item(28), 65),
                animalFed);
     level.closeUp("img40", Viewing{28}).add(ClueScene{pictureSeen});
     openedByCode(level.nearer(kLawn, 41),
