@@ -263,8 +263,7 @@ void candles(Level& level) {
 }
 
 // The two balls on the hall's shelf open to show the codes of the two doors in the parlour's cabinet,
-// crossed: the blue ball's goes on the blue door. Each door keeps a sack, and each sack a wheel. The doors
-// stand side by side, so each swings open quickly and the room is soon free for the other's wheels.
+// crossed: the blue ball's goes on the blue door. Each door keeps a sack, and each sack a wheel.
 void balls(Level& level) {
     level.nearer(kHall, 38)
         .add(ClueClip{"balll1", blueBallShown})
@@ -280,7 +279,7 @@ void balls(Level& level) {
                        .needs = redBallShown,
                        .solved = redDoorOpen,
                        .restoresPieces = false})
-        .add(opensOn("door10", {item(kSack1)}, locked(8)))
+        .add(opensOn("door10", {item(kSack1)}))
         .add(Asleep{"rime11", blueBallShown})
         .add(WheelLock{.pieces = "mol",
                        .door = "door11",
@@ -288,7 +287,7 @@ void balls(Level& level) {
                        .needs = blueBallShown,
                        .solved = blueDoorOpen,
                        .restoresPieces = false})
-        .add(opensOn("door11", {item(kSack2)}, locked(8)));
+        .add(opensOn("door11", {item(kSack2)}));
     level.closeUp("img41", Viewing{kSack1})
         .add(OneShot{"mutai1", sack1Open})
         .add(opensOn("mutai1", {item(kWheel1).replaces(kSack1)}, locked(25)));

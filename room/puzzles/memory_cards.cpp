@@ -31,21 +31,16 @@ struct Game : MemoryCards {
 
     void flip(const Context& context, int number) const {
         Clip& turning = card(context, number);
+        stage::Scheduler& scheduler = turning.stage().scheduler();
+        const stage::Vec2 whole = turning.pose().scale;
         lockInput()(context);
-        turn(turning, faceOf(number), stage::Ease::Out, [this, context, number] {
-            releaseInput()(context);
-            pick(context, number);
-        });
-    }
-
-    /// Turns a card edge-on, shows `frame` on it and turns it flat again.
-    static void turn(Clip& card, int frame, stage::Ease narrowing, stage::Action done) {
-        stage::Scheduler& scheduler = card.stage().scheduler();
-        const stage::Vec2 whole = card.pose().scale;
-        scheduler.scaleTo(card, {0, whole.y}, kHalfFlipMs, narrowing,
-                          [&card, &scheduler, frame, whole, done = std::move(done)] {
-                              card.stopAt(frame);
-                              scheduler.scaleTo(card, whole, kHalfFlipMs, stage::Ease::Out, done);
+        scheduler.scaleTo(turning, {0, whole.y}, kHalfFlipMs, stage::Ease::Out,
+                          [=, this, &scheduler, &turning] {
+                              turning.stopAt(faceOf(number));
+                              scheduler.scaleTo(turning, whole, kHalfFlipMs, stage::Ease::Out, [=, this] {
+                                  releaseInput()(context);
+                                  pick(context, number);
+                              });
                           });
     }
 
@@ -62,23 +57,10 @@ struct Game : MemoryCards {
         if (std::ssize(current.found) == pairs) run(opening, context);
     }
 
-    /// The run is lost once the wrong card has shown its face; then every card that is up turns back over,
-    /// slowly at first, so that the wrong pair stays readable while it goes. Input waits for them.
     void miss(const Context& context, Clip& turned) const {
-        lockInput()(context);
         turned.stage().scheduler().after(turned, kMissShownMs, [this, context] {
             runIn(context) = {};
-            const int back = pairs + 1;
-            auto left = std::make_shared<int>(0);
-            for (int number = 1; number <= 2 * pairs; ++number) {
-                Clip& up = card(context, number);
-                if (up.frame() == back) continue;
-                ++*left;
-                turn(up, back, stage::Ease::In, [context, left] {
-                    if (--*left == 0) releaseInput()(context);
-                });
-            }
-            if (*left == 0) releaseInput()(context);
+            faceDown(context);
         });
     }
 
