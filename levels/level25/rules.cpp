@@ -203,8 +203,8 @@ void umbrellasAndCards(Level& level) {
         .add(opensOn("door12", item(25).fills(18)));
 }
 
-// The pin pops the four balloons, each holding a piece of a picture; whole, the picture gives the balloon
-// door's code, and its star key opens the garden door.
+// The pin pops the four balloons, each holding a piece of a picture, and the tray shows each popped at
+// once; whole, the picture gives the balloon door's code, and its star key opens the garden door.
 void balloonsAndDoor(Level& level) {
     const std::vector<std::tuple<int, int, int>> balloons{
         {39, 8, 19}, {40, 9, 20}, {41, 18, 21}, {42, 17, 22}};
@@ -213,12 +213,13 @@ void balloonsAndDoor(Level& level) {
         const Path balloon = Path("ballon") + n;
         const Flag popped = hit(46 + n);
         level.closeUp(Path("img") + scene, Viewing{carried})
-            .add(Drop{.item = kPin,
-                      .on = balloon,
-                      .needs = !popped,
-                      .effects = {play(balloon)},
-                      .done = popped,
-                      .spent = hits(47, 50)})
+            .add(Drop{
+                .item = kPin,
+                .on = balloon,
+                .needs = !popped,
+                .effects = {play(balloon), hide(side(carried) / "whole"), show(side(carried) / "popped")},
+                .done = popped,
+                .spent = hits(47, 50)})
             .add(ItemHolder{balloon, locked(30), {item(25 + n).fills(piece).replaces(carried)}});
     }
     level.closeUp("img43", Viewing{{19, 20, 21, 22}})
