@@ -113,6 +113,15 @@ void RoomClip::foresee(const Clip* pressed) {
                 }
             }
         }
+        // A tray item pressed is most likely dragged onto the place here that wants it, which may lead on.
+        for (const DropRule& drop : scene().drops) {
+            const bool carried = std::ranges::any_of(
+                drop.items, [&](int number) { return side(number).lastName() == clip->name(); });
+            if (!carried || !drop.needs(flags_)) continue;
+            for (const Mention& named : mentionsOf(drop.effects)) {
+                if (named.kind == Mention::Kind::Scene && named.holds(flags_)) add(named.path.text);
+            }
+        }
     }
     const bool pressLeads = !scenes.empty();
     // From a close-up, the way back is the likeliest.

@@ -113,6 +113,27 @@ TEST_F(Families, APressOnATwoWayHotspotForeseesWhereItLeadsNow) {
     EXPECT_EQ(room->sceneLabel(), "img3");
 }
 
+// A tray item pressed foresees where its drop here leads, once the place wants it.
+TEST_F(Families, APressOnATrayItemForeseesWhereItsDropHereLeads) {
+    pictures = "level17";
+    level.layout.style = RoomLayout::Style::Named;
+    level.closeUp("img16", "img1")
+        .add(Drop{.item = 11, .on = "paperuse", .needs = hit(5), .effects = {goTo("img17")}});
+    level.closeUp("img17", "img1");
+    start("img16", {11});
+    run(1);
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted);
+        room->flags().set(hit(5), wanted);
+        stage.takeForeseen();
+        stage.pointer().press(centre("side11"));
+        EXPECT_EQ(foreseesFirst(stage.takeForeseen(), *room, "img17"), wanted);
+        stage.pointer().release(centre("side11"));
+        run(1);
+    }
+    EXPECT_EQ(room->sceneLabel(), "img16");
+}
+
 TEST_F(Families, AHintPlaysOnceAnEntryUntilSilenced) {
     level.closeUp("img23").add(HintAnimation{"sunHint", 8, hit(35)});
     start("img23");
