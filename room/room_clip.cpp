@@ -113,13 +113,17 @@ void RoomClip::foresee(const Clip* pressed) {
                 }
             }
         }
-        // A tray item pressed is most likely dragged onto the place here that wants it, which may lead on.
+        // A tray item pressed is most likely dragged onto the place here that wants it, which may lead on,
+        // by the drop itself or by the play it starts there.
         for (const DropRule& drop : scene().drops) {
             const bool carried = std::ranges::any_of(
                 drop.items, [&](int number) { return side(number).lastName() == clip->name(); });
             if (!carried || !drop.needs(flags_)) continue;
             for (const Mention& named : mentionsOf(drop.effects)) {
                 if (named.kind == Mention::Kind::Scene && named.holds(flags_)) add(named.path.text);
+            }
+            for (const Scene::Exit& exit : scene().exits) {
+                if (exit.clip == drop.target.lastName() && exit.holds(flags_)) add(exit.scene);
             }
         }
     }
