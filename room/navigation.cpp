@@ -43,6 +43,11 @@ std::vector<std::string> Navigation::leadsTo(const Clip& clip) const {
         if (button.clip != &clip || !effect) continue;
         for (const Mention& named : effect->mentions()) {
             if (named.kind == Mention::Kind::Scene) scenes.push_back(named.path.text);
+            // A button that starts a walk leads where the walk ends.
+            if (named.kind != Mention::Kind::Clip) continue;
+            for (const Scene::Exit& exit : room_.scene().exits) {
+                if (exit.clip == named.path.lastName()) scenes.push_back(exit.scene);
+            }
         }
     }
     return scenes;

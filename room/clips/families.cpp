@@ -37,6 +37,8 @@ void SceneLink::addTo(Scene& from) const {
 void WallTransition::addTo(Scene& wall) const {
     (arrow == Arrow::Left ? wall.left : wall.right) = play(clip);
     wall.onFrame(clip, arrivesAt, {stop(), goTo(to)});
+    // The arrow that starts the walk foresees where it arrives.
+    wall.leadsBy(clip, {goTo(to)});
     wall.passages.push_back(clip);
 }
 

@@ -1,4 +1,3 @@
-#include "stage/foresight.h"
 #include "tests/room/room_fixture.h"
 
 namespace {
@@ -55,18 +54,6 @@ TEST_F(Families, ALockOfTheLevelOutlastsTheRoomsOwnReleases) {
     EXPECT_FALSE(room->takesInput());
     run(5);
     EXPECT_TRUE(room->takesInput());
-}
-
-// Whether what was foreseen begins with what the scene surely shows.
-bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::RoomClip& room,
-                   const std::string& scene) {
-    const stage::Symbol& symbol = room.clip().symbol();
-    stage::Foresight there(symbol, "", room.lastSeen());
-    there.add(symbol.labels.at(scene));
-    const auto& sure = there.sure();
-    if (!hint || sure.empty() || hint->needed != sure.size()) return false;
-    const auto& foreseen = hint->pictures;
-    return foreseen.size() >= sure.size() && std::equal(sure.begin(), sure.end(), foreseen.begin());
 }
 
 // A gate's way through is wired on its frames, not by a tap rule, and is still what a press on it foresees.

@@ -4,6 +4,7 @@
 
 #include "room/room_clip.h"
 #include "room/vocabulary.h"
+#include "stage/foresight.h"
 
 /// Rules written by the test, played on a level's pictures.
 struct RoomTest : testing::Test {
@@ -50,3 +51,15 @@ struct RoomTest : testing::Test {
     }
     void tap(const char* path) { drop(path, path); }
 };
+
+// Whether what was foreseen begins with what the scene surely shows.
+inline bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::RoomClip& room,
+                          const std::string& scene) {
+    const stage::Symbol& symbol = room.clip().symbol();
+    stage::Foresight there(symbol, "", room.lastSeen());
+    there.add(symbol.labels.at(scene));
+    const auto& sure = there.sure();
+    if (!hint || sure.empty() || hint->needed != sure.size()) return false;
+    const auto& foreseen = hint->pictures;
+    return foreseen.size() >= sure.size() && std::equal(sure.begin(), sure.end(), foreseen.begin());
+}

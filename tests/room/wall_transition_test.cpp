@@ -36,6 +36,19 @@ TEST_F(WallTransitions, ArrivesOnFrame13AfterTheLastTap) {
     EXPECT_FALSE(clip("rightbtn").shown());
 }
 
+// An arrow's press foresees the wall its walk arrives on, not the wall it starts from.
+TEST_F(WallTransitions, APressOnAnArrowForeseesTheWallItsWalkArrivesOn) {
+    start("img2");
+    run(1);
+    for (const auto& [arrow, wall] : {std::pair{"rightbtn", "img3"}, {"leftbtn", "img1"}}) {
+        SCOPED_TRACE(arrow);
+        stage.takeForeseen();
+        stage.pointer().press(centre(arrow));
+        EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, wall));
+        stage.pointer().release({0, 0});
+    }
+}
+
 TEST_F(WallTransitions, OfTwoRacingTheFirstToFrame13Moves) {
     start("img2");
     tap("rightbtn");
