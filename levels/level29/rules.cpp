@@ -281,9 +281,7 @@ void wayOut(Level& level) {
                                 {.startedBy = {byTap("triger", triggerPulled)},
                                  .timing = locked(15),
                                  .from = 4,
-                                 .leadsTo = kKitchen}}})
-        // A stage that leaves the scene is not rebuilt; the lever stays down, short of the frame that leaves.
-        .rebuild(triggerPulled, {send("triger", 14)});
+                                 .leadsTo = kKitchen}}});
     level.scene(kKitchen)
         .rebuild(triggerPulled, {play("edoor").once()})
         .add(ExitAnimation{"edoor", locked(100)});
