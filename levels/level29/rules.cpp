@@ -241,7 +241,10 @@ void oldManAndGlasses(Level& level) {
     // Every pour is made on the first glass, which spans all three. Emptied, each glass starts the next, so
     // a revisit sends them to their end in the same order and the last one leaves the input on.
     const Flag full[] = {glass1Full, glass2Full, glass3Full};
-    Scene& table = level.nearer(kHall, 58).add(Asleep{"stir", glassesPoured});
+    Scene& table = level.nearer(kHall, 58);
+    // The spoon's place on the plate shows once there is something to stir, and until it has been stirred.
+    table.watch({when(When(glass1Full) && glass2Full && glass3Full && !glassesPoured, {show("stir")},
+                      {hide("stir")})});
     for (int n = 0; n < 3; ++n) {
         const Path glass = Path("glass") + (n + 1);
         table
