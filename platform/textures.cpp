@@ -13,26 +13,6 @@ namespace platform {
 
 using namespace stage;
 
-// Only the three formats that the cook writes are decoded, and only once the header has shown a size that
-// fits in memory. Converted here, off the main thread, to a layout that renderers take as it is.
-Surface decodePicture(const Asset& image, std::string& failure) {
-    Surface decoded;
-    try {
-        static constexpr const char* kTypes[] = {"PNG", "JPG", "WEBP"};
-        const PictureFormat format = checkPicture(image).format;
-        const WholeBytes bytes(image);
-        decoded.reset(IMG_LoadTyped_RW(streamOf(bytes), 1, kTypes[static_cast<int>(format)]));
-        if (!decoded) throw std::runtime_error(IMG_GetError());
-    } catch (const std::runtime_error& error) {
-        failure = fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name,
-                              error.what());
-        return nullptr;
-    }
-    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
-    return Surface(SDL_ConvertSurfaceFormat(
-        decoded.get(), decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
-}
-
 namespace {
 
 constexpr size_t kDecoders = 5;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/decode_picture.h"
 #include "platform/decode_queue.h"
 #include "platform/sdl.h"
 #include "stage/draw_list.h"
@@ -21,9 +22,6 @@ struct Decoded {
     Surface surface;
     std::string failure;  ///< Why there is none.
 };
-
-/// Decodes a picture as drawing wants it. Null, with the reason in `failure`, if it cannot.
-Surface decodePicture(const stage::Asset& image, std::string& failure);
 
 /// Decoded pictures and rendered texts. What has not been drawn for longest goes when the budget is used
 /// up, and a level's pictures go with the level.
