@@ -86,7 +86,8 @@ Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded)
               made.surface = decodePicture(image, made.failure);
               return made;
           },
-          std::move(decoded), SDL_TLSCleanup) {
+          std::move(decoded), SDL_TLSCleanup, kAheadInFlight,
+          [](const Asset& image) { return bytesOf(image).value_or(0); }) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_WEBP);
     if (TTF_Init() != 0) throw SdlError("cannot start the text renderer");
@@ -201,7 +202,9 @@ void Textures::foresee(const std::vector<AssetPtr>& pictures, size_t needed) {
 }
 
 bool Textures::uploadAhead() {
-    for (auto& [picture, made] : ahead_.takeDone()) {
+    // One at a time, so that no more wait to be uploaded than the budget of those in flight allows.
+    while (std::optional<DecodeQueue<Decoded>::Done> done = ahead_.takeNext()) {
+        auto& [picture, made] = *done;
         if (picture.use_count() == 1) continue;  // Its level is gone.
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
         if (!isNew) continue;

@@ -34,6 +34,9 @@ public:
     static constexpr size_t kBudget = 8 << 20;
     /// What is kept or decoded ahead for the scenes one tap away: a scene or two with their pieces.
     static constexpr size_t kAheadBudget = 12 << 20;
+    /// What pictures decoded ahead may hold at once before they are uploaded: a wall with room to spare.
+    /// The rest wait their turn.
+    static constexpr size_t kAheadInFlight = 8 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
     explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});
