@@ -16,11 +16,14 @@
 namespace platform {
 
 /// Decodes pictures on threads of its own, in the order asked, ahead of the frame that shows them. Its
-/// threads sleep once nothing is left to do, and it keeps only what it was last asked for.
+/// threads sleep once nothing is left to do, and it keeps only what it was last asked for. What is being
+/// decoded and what is done but not yet taken cost no more than a budget, unless one picture alone does.
 template <class Result>
 class DecodeQueue {
 public:
     using Decode = std::function<Result(const stage::Asset&)>;
+    /// What a picture holds once decoded, in bytes.
+    using Cost = std::function<size_t(const stage::Asset&)>;
     struct Done {
         stage::AssetPtr picture;
         Result result;
@@ -28,8 +31,12 @@ public:
 
     /// `finished` is called on a decoding thread after each picture, and `leaving` as each thread ends.
     DecodeQueue(size_t threads, Decode decode, std::function<void()> finished = {},
-                std::function<void()> leaving = {})
-        : decode_(std::move(decode)), finished_(std::move(finished)), leaving_(std::move(leaving)) {
+                std::function<void()> leaving = {}, size_t budget = SIZE_MAX, Cost cost = {})
+        : decode_(std::move(decode)),
+          finished_(std::move(finished)),
+          leaving_(std::move(leaving)),
+          budget_(budget),
+          cost_(cost ? std::move(cost) : [](const stage::Asset&) { return size_t{0}; }) {
         while (threads_.size() < threads) threads_.emplace_back([this] { work(); });
     }
     ~DecodeQueue() {
@@ -50,7 +57,11 @@ public:
             wanted_.clear();
             waiting_.clear();
             for (const stage::AssetPtr& picture : pictures) wanted_.insert(picture.get());
-            std::erase_if(done_, [this](const Done& done) { return !wanted_.contains(done.picture.get()); });
+            std::erase_if(done_, [this](const Done& done) {
+                if (wanted_.contains(done.picture.get())) return false;
+                spent_ -= cost_(*done.picture);
+                return true;
+            });
             for (const stage::AssetPtr& picture : pictures) {
                 if (!has(running_, *picture) && !isDone(*picture) && !has(waiting_, *picture))
                     waiting_.push_back(picture);
@@ -82,14 +93,25 @@ public:
             std::ranges::find_if(done_, [&](const Done& d) { return d.picture.get() == &picture; });
         if (done == done_.end()) return std::nullopt;
         Result result = std::move(done->result);
+        spent_ -= cost_(*done->picture);
         done_.erase(done);
+        lock.unlock();
+        wake_.notify_all();
         return result;
     }
 
-    /// What is done, handed over.
-    std::vector<Done> takeDone() {
-        const std::scoped_lock lock(mutex_);
-        return std::exchange(done_, {});
+    /// The first of what is done, handed over; its bytes no longer count against the budget.
+    std::optional<Done> takeNext() {
+        std::optional<Done> taken;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (done_.empty()) return taken;
+            taken = std::move(done_.front());
+            done_.erase(done_.begin());
+            spent_ -= cost_(*taken->picture);
+        }
+        wake_.notify_all();
+        return taken;
     }
 
     /// Whether anything waits or is being decoded.
@@ -107,19 +129,30 @@ private:
         return std::ranges::any_of(done_, [&](const Done& done) { return done.picture.get() == &picture; });
     }
 
+    // The next that waits, if the budget has room for it or nothing else is spent.
+    bool affordable() const {
+        return !waiting_.empty() && (spent_ == 0 || spent_ + cost_(*waiting_.front()) <= budget_);
+    }
+
     void work() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || affordable(); });
             if (stopping_) break;
             const stage::AssetPtr picture = waiting_.front();
             waiting_.pop_front();
+            const size_t cost = cost_(*picture);
+            spent_ += cost;
             running_.push_back(picture);
             lock.unlock();
             std::optional<Result> result(decode_(*picture));
             lock.lock();
             std::erase(running_, picture);
-            if (wanted_.contains(picture.get())) done_.push_back({picture, std::move(*result)});
+            if (wanted_.contains(picture.get()))
+                done_.push_back({picture, std::move(*result)});
+            else
+                spent_ -= cost;
+            wake_.notify_all();
             ended_.notify_all();
             if (finished_) {
                 lock.unlock();
@@ -141,6 +174,8 @@ private:
     bool stopping_ = false;
     Decode decode_;
     std::function<void()> finished_, leaving_;
+    size_t budget_, spent_ = 0;  ///< On what runs and what is done.
+    Cost cost_;
     std::vector<std::jthread> threads_;  ///< Last, so that they start once the rest is made.
 };
 

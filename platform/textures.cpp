@@ -13,26 +13,6 @@ namespace platform {
 
 using namespace stage;
 
-// Only the three formats that the cook writes are decoded, and only once the header has shown a size that
-// fits in memory. Converted here, off the main thread, to a layout that renderers take as it is.
-Surface decodePicture(const Asset& image, std::string& failure) {
-    Surface decoded;
-    try {
-        static constexpr const char* kTypes[] = {"PNG", "JPG", "WEBP"};
-        const PictureFormat format = checkPicture(image).format;
-        const WholeBytes bytes(image);
-        decoded.reset(IMG_LoadTyped_RW(streamOf(bytes), 1, kTypes[static_cast<int>(format)]));
-        if (!decoded) throw std::runtime_error(IMG_GetError());
-    } catch (const std::runtime_error& error) {
-        failure = fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name,
-                              error.what());
-        return nullptr;
-    }
-    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
-    return Surface(SDL_ConvertSurfaceFormat(
-        decoded.get(), decoded->format->Amask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
-}
-
 namespace {
 
 constexpr size_t kDecoders = 5;
@@ -106,7 +86,8 @@ Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded)
               made.surface = decodePicture(image, made.failure);
               return made;
           },
-          std::move(decoded), SDL_TLSCleanup) {
+          std::move(decoded), SDL_TLSCleanup, kAheadInFlight,
+          [](const Asset& image) { return bytesOf(image).value_or(0); }) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     IMG_Init(IMG_INIT_JPG | IMG_INIT_WEBP);
     if (TTF_Init() != 0) throw SdlError("cannot start the text renderer");
@@ -221,7 +202,9 @@ void Textures::foresee(const std::vector<AssetPtr>& pictures, size_t needed) {
 }
 
 bool Textures::uploadAhead() {
-    for (auto& [picture, made] : ahead_.takeDone()) {
+    // One at a time, so that no more wait to be uploaded than the budget of those in flight allows.
+    while (std::optional<DecodeQueue<Decoded>::Done> done = ahead_.takeNext()) {
+        auto& [picture, made] = *done;
         if (picture.use_count() == 1) continue;  // Its level is gone.
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
         if (!isNew) continue;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/decode_picture.h"
 #include "platform/decode_queue.h"
 #include "platform/sdl.h"
 #include "stage/draw_list.h"
@@ -22,9 +23,6 @@ struct Decoded {
     std::string failure;  ///< Why there is none.
 };
 
-/// Decodes a picture as drawing wants it. Null, with the reason in `failure`, if it cannot.
-Surface decodePicture(const stage::Asset& image, std::string& failure);
-
 /// Decoded pictures and rendered texts. What has not been drawn for longest goes when the budget is used
 /// up, and a level's pictures go with the level.
 class Textures {
@@ -36,6 +34,9 @@ public:
     static constexpr size_t kBudget = 8 << 20;
     /// What is kept or decoded ahead for the scenes one tap away: a scene or two with their pieces.
     static constexpr size_t kAheadBudget = 12 << 20;
+    /// What pictures decoded ahead may hold at once before they are uploaded: a wall with room to spare.
+    /// The rest wait their turn.
+    static constexpr size_t kAheadInFlight = 8 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
     explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});

@@ -49,12 +49,13 @@ void wakeLoop() {
 
 }  // namespace
 
-// Left alone, glibc gives each decoding thread a heap of its own. Pictures, which come and go in every
-// size, are mapped apart, so that the holes they leave do not swell the heap.
+// Left alone, glibc gives each decoding thread a heap of its own. Pictures and their textures, which come
+// and go in every size down to a small piece's, are mapped apart, so that the holes they leave do not
+// swell the heap.
 void reuseDecodingMemory() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }

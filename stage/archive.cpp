@@ -68,12 +68,35 @@ bool headTells(const Asset& whole, const Asset& head) {
     }
 }
 
+// A picture keeps the shortest head that tells as much, since a room has a thousand. A sound keeps it all.
+void shorten(Asset& head) {
+    PictureSize whole;
+    try {
+        whole = checkPicture(head);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    for (size_t length = 32; length < head.bytes.size(); length *= 2) {
+        Asset shorter{{}, {head.bytes.begin(), head.bytes.begin() + static_cast<long>(length)}, {}};
+        try {
+            const PictureSize size = checkPicture(shorter);
+            if (size.format != whole.format || size.width != whole.width || size.height != whole.height)
+                continue;
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        head.bytes = std::move(shorter.bytes);
+        return;
+    }
+}
+
 AssetPtr readAsset(const std::shared_ptr<OpenZip>& open, zip_uint64_t index, const zip_stat_t& stat,
                    const std::string& file, bool held) {
     auto asset = std::make_shared<Asset>(Asset{stat.name, readEntry(open->zip.get(), index, stat), file});
     if (held || stat.comp_method != ZIP_CM_STORE || stat.size <= kHeadBytes) return asset;
     Asset head{asset->name, {asset->bytes.begin(), asset->bytes.begin() + kHeadBytes}, file};
     if (!headTells(*asset, head)) return asset;
+    shorten(head);
     head.readWhole = [open, index, stat] {
         const std::scoped_lock lock(open->reading);
         return readEntry(open->zip.get(), index, stat);

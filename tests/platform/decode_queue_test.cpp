@@ -43,7 +43,7 @@ struct Decoding : testing::Test {
     std::vector<std::string> settle() {
         while (queue.busy()) std::this_thread::sleep_for(1ms);
         std::vector<std::string> done;
-        for (const auto& [picture, result] : queue.takeDone()) done.push_back(result);
+        while (auto next = queue.takeNext()) done.push_back(next->result);
         return done;
     }
     std::vector<std::string> decodedSoFar() {
@@ -99,6 +99,42 @@ TEST_F(Decoding, TakingWaitsForADecodeUnderWayAndLeavesWhatWaitsToTheCaller) {
     EXPECT_EQ(queue.take(*a), "a decoded");
     EXPECT_EQ(settle(), std::vector<std::string>{});
     EXPECT_EQ(decodedSoFar(), std::vector<std::string>{"a"});
+}
+
+// What is decoded and not yet taken holds its bytes, so a second wall waits for the first to be taken, and
+// what is asked after it waits its turn; one picture alone may pass the budget.
+TEST(DecodingAhead, WhatIsDecodedAndNotYetTakenHoldsItsBytesAgainstTheBudget) {
+    std::mutex mutex;
+    std::vector<std::string> begun;
+    const auto begunSoFar = [&] {
+        const std::scoped_lock lock(mutex);
+        return begun;
+    };
+    DecodeQueue<std::string> queue(
+        2,
+        [&](const Asset& picture) {
+            const std::scoped_lock lock(mutex);
+            begun.push_back(picture.name);
+            return picture.name;
+        },
+        {}, {}, 8, [](const Asset& picture) { return picture.name == "piece" ? 1 : picture.name.size(); });
+    const AssetPtr wall = named("wall"), other = named("wall2"), piece = named("piece"),
+                   huge = named("a very large wall");
+    // Until that many have begun, and then a while for any that should not have.
+    const auto settle = [&](size_t count) {
+        while (begunSoFar().size() < count) std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(30ms);
+    };
+    queue.ask({wall, other, piece});
+    settle(1);
+    EXPECT_EQ(begunSoFar(), std::vector<std::string>{"wall"});
+    EXPECT_EQ(queue.takeNext()->result, "wall");
+    settle(3);
+    EXPECT_EQ(begunSoFar(), (std::vector<std::string>{"wall", "wall2", "piece"}));
+    queue.ask({huge});  // Those done and no longer asked for let their bytes go.
+    settle(4);
+    EXPECT_EQ(begunSoFar().back(), "a very large wall");
+    EXPECT_FALSE(queue.busy());
 }
 
 AssetPtr picture(uint32_t width, uint32_t height) {
