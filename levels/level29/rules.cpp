@@ -216,8 +216,8 @@ void stars(Level& level) {
         .add(opensOn("door11", item(35)));
 }
 
-// The star door's axe splits the log, which hides the spoon; the old man takes a scarf and a hat and gives
-// two drinks, the chest a third. The three glasses filled and stirred show the glass door's code, and its
+// The star door's axe splits the log, which hides the straw; the old man takes a scarf and a hat and gives
+// two drinks, the chest a third. The three glasses filled and drunk show the glass door's code, and its
 // lever opens the kitchen door.
 void oldManAndGlasses(Level& level) {
     openedWith(35, level.nearer(kHall, 52), opensOn("wood", item(kLastPour), 40), woodSplit);
@@ -242,7 +242,7 @@ void oldManAndGlasses(Level& level) {
     // a revisit sends them to their end in the same order and the last one leaves the input on.
     const Flag full[] = {glass1Full, glass2Full, glass3Full};
     Scene& table = level.nearer(kHall, 58);
-    // The spoon's place on the plate shows once there is something to stir, and until it has been stirred.
+    // The straw's place on the plate shows once there is something to drink, and until it has been drunk.
     table.watch({when(When(glass1Full) && glass2Full && glass3Full && !glassesPoured, {show("stir")},
                       {hide("stir")})});
     for (int n = 0; n < 3; ++n) {
