@@ -162,7 +162,10 @@ void wellAndGate(Level& level) {
                   .effects = {send("triger", 2), winds(bucketHung)},
                   .done = crankFitted})
         .add(Drop{
-            .item = 13, .on = "well", .effects = {show("well.tred"), hide("well.ropegap")}, .done = ropeTied})
+            .item = 13,
+                  .on = "well",
+                  .effects = {show("well.tred"), hide("well.ropegap"), show("well.bucketgap")},
+                  .done = ropeTied})
         .add(Drop{.item = 15,
                   .on = "well",
                   .needs = ropeTied,
