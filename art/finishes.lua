@@ -53,12 +53,11 @@ function finishes.contour(drawing, color, w, h)
     flood("#1c2c48", 0.07, "inner", "wash") .. merge("wash", "line"))
 end
 
--- The back of a door or lid, once it has swung past edge-on: its own colour, a dark rim, and a bevelled
--- panel set in from the outline, so that it reads as the worked back of the thing and not as a cut-out of
--- its shape. A drawing that names no colour of its own has a plain wooden back. Given its `hinge`, it is
--- drawn in perspective: it has swung out towards the viewer, so it widens from the hinge to its free edge.
-function finishes.back(drawing, look, w, h)
-  local color = type(look) == "table" and look.color or look
+-- The back of a door or lid, once it has swung past edge-on: its outline in one plain colour, a little in
+-- shade, with a darker edge. A drawing that names no colour of its own has a plain wooden back.
+-- The back of a door or lid: its own colour, a dark rim, and a bevelled panel set in from the outline, so
+-- that it reads as the worked back of the thing and not as a cut-out of its shape.
+function finishes.back(drawing, color, w, h)
   if color == true or not pcall(hex, color) then color = "#8a6040" end
   local plain = dark(color, 0.18)
   local short = min(w, h)
@@ -71,7 +70,7 @@ function finishes.back(drawing, look, w, h)
     return svg('<feComponentTransfer in="deep" result="%s"><feFuncA type="discrete" tableValues="%s"/></feComponentTransfer>',
       result, table.concat(values, " "))
   end
-  local back = through(drawing, flood(plain, 1, "SourceAlpha", "plain") ..
+  return through(drawing, flood(plain, 1, "SourceAlpha", "plain") ..
     svg('<feMorphology in="SourceAlpha" operator="erode" radius="%s" result="inner"/>', rim) ..
     '<feComposite in="SourceAlpha" in2="inner" operator="out" result="rim"/>' .. flood("#140608", 0.4, "rim", "edge") ..
     svg('<feGaussianBlur in="SourceAlpha" stdDeviation="%s" result="blurred"/>', inset) ..
@@ -80,27 +79,6 @@ function finishes.back(drawing, look, w, h)
     band(17, 18, "lip") .. flood("white", 0.3, "lip", "lit") ..
     band(18, 20, "panel") .. flood("white", 0.1, "panel", "sheen") ..
     merge("plain", "edge", "sheen", "shade", "lit"))
-  if type(look) ~= "table" or not look.hinge then return back end
-  return inPerspective(back, look.hinge, look.spread, w, h)
-end
-
--- A flat drawing around the origin turned out of the page about one of its sides: cut into strips along
--- the way from that side, each strip a little larger across the further it lies.
-function inPerspective(drawing, hinge, spread, w, h)
-  local upright, strips, out = hinge == "left" or hinge == "right", 16, ""
-  local long, across = upright and w or h, upright and h or w
-  local from = (hinge == "left" or hinge == "top") and -long / 2 or long / 2
-  local way = from < 0 and 1 or -1
-  for k = 1, strips do
-    local a, b = from + way * long * (k - 1) / strips, from + way * long * k / strips
-    local lo, hi = min(a, b) - 0.6, max(a, b) + 0.6
-    local grow = 1 + spread * (k - 0.5) / strips
-    local band = upright and rect(lo, -across * grow, hi - lo, 2 * across * grow, "#000")
-      or rect(-across * grow, lo, 2 * across * grow, hi - lo, "#000")
-    out = out .. svg('<g clip-path="%s"><g transform="scale(%s %s)">%s</g></g>', inside(band),
-      upright and 1 or grow, upright and grow or 1, drawing)
-  end
-  return out
 end
 
 function finishes.outline(drawing, color)

@@ -12,9 +12,6 @@ namespace {
 // The points of a close-up that `at` and `foot` put in place on the wall.
 constexpr Vec2 kCloseUpCentre{400, 207}, kCloseUpFoot{400, 390};
 
-// How much larger the free edge of a door swung open towards the viewer looks than its hinge.
-constexpr float kBackSpread = 0.14f;
-
 bool allDrawings(const std::vector<Node>& nodes) {
     return std::ranges::all_of(nodes, &Node::isDrawing);
 }
@@ -182,9 +179,7 @@ void Builder::animate(Body& body, const json& motion, int frames, const json& ba
                                            std::make_move_iterator(inside.end())}});
             inside.resize(body.own);
         }
-        // The hinge is the side about which it turns, where the pivot lies.
-        const char* hinge = turned(0) ? (pivot.x < 0 ? "left" : "right") : (pivot.y < 0 ? "top" : "bottom");
-        inside = twoSided(std::move(inside), back, body.size, hinge);
+        inside = twoSided(std::move(inside), back, body.size);
     }
     body.nodes = {
         Node{.traits = {{"keys", keys}, {"pivot", {pivot.x, pivot.y}}}, .children = std::move(inside)}};
@@ -196,21 +191,16 @@ void Builder::animate(Body& body, const json& motion, int frames, const json& ba
     body.own = body.nodes.size();
 }
 
-// Past edge-on a door or lid shows its back: its outline in a plain colour, never its face mirrored. It has
-// swung towards the viewer, so its free edge is nearer and drawn larger than its hinge.
-std::vector<Node> Builder::twoSided(std::vector<Node> face, const json& back, Vec2 size, const char* hinge) {
+// Past edge-on a door or lid shows its back: its outline in a plain colour, never its face mirrored.
+std::vector<Node> Builder::twoSided(std::vector<Node> face, const json& back, Vec2 size) {
     std::vector<Node> drawings;
     std::ranges::copy_if(face, std::back_inserter(drawings), &Node::isDrawing);
     if (drawings.empty()) return face;
     const Node whole = joined(drawings);
-    const json look = {{"color", back.is_null() ? json(true) : back}, {"hinge", hinge}, {"spread", kBackSpread}};
-    const bool upright = hinge[0] == 'l' || hinge[0] == 'r';
-    const float spread = kBackSpread * (upright ? whole.extent.h : whole.extent.w) / 2;
-    const Rect e = whole.extent;
     Node plain{.where = whole.where,
-               .svg = script_.call("finish", {whole.svg, "back", look, {size.x, size.y}}),
-               .extent = upright ? Rect{e.x, e.y - spread, e.w, e.h + 2 * spread}
-                                 : Rect{e.x - spread, e.y, e.w + 2 * spread, e.h}};
+               .svg = script_.call("finish",
+                                   {whole.svg, "back", back.is_null() ? json(true) : back, {size.x, size.y}}),
+               .extent = whole.extent};
     std::vector<Node> sides;
     sides.push_back({.where = whole.where, .traits = {{"side", "front"}}, .children = std::move(face)});
     sides.push_back({.where = whole.where, .traits = {{"side", "back"}}, .children = {std::move(plain)}});

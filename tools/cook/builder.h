@@ -49,7 +49,7 @@ private:
     Body takeCopy(Fields& fields, Setting setting, bool standing);
     void finish(Body& body, const json& finishes);
     void animate(Body& body, const json& motion, int frames, const json& back);
-    std::vector<Node> twoSided(std::vector<Node> face, const json& back, stage::Vec2 size, const char* hinge);
+    std::vector<Node> twoSided(std::vector<Node> face, const json& back, stage::Vec2 size);
 
     const json& staging_;
     Script& script_;
