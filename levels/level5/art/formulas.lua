@@ -11,16 +11,17 @@ local function deal(lock, right, wrong)
 end
 
 -- Each tile of the painting, among five others of it, with a row of dots along its foot that shows how far
--- round its own round of faces it stands.
+-- round its own round of faces it stands. The right face has none, so the finished painting stands clear.
 function paintingTiles(lock)
   local function square(n) return { art = "fragment", n = n, size = 100 } end
   local pieces = deal(lock, square, function(piece, frame)
     local function shuffled(turn) return (piece * 5 + turn * 7 + 1) % 12 + 1 end
     return square(shuffled(frame) == piece and shuffled(0) or shuffled(frame))
   end)
-  for _, faces in ipairs(pieces) do
+  for piece, faces in ipairs(pieces) do
     for frame, face in ipairs(faces) do
-      faces[frame] = { parts = { face, { only = "near", art = "page-dots", n = #faces, lit = frame, at = { 0, 40 }, size = 50 } } }
+      local dots = frame ~= code[lock][piece] and { only = "near", art = "page-dots", n = #faces, lit = frame, at = { 0, 40 }, size = 50 } or nil
+      faces[frame] = { parts = { face, dots } }
     end
   end
   return pieces
