@@ -161,8 +161,7 @@ void wellAndGate(Level& level) {
                   .on = "triger",
                   .effects = {send("triger", 2), winds(bucketHung)},
                   .done = crankFitted})
-        .add(Drop{
-            .item = 13,
+        .add(Drop{.item = 13,
                   .on = "well",
                   .effects = {show("well.tred"), hide("well.ropegap"), show("well.bucketgap")},
                   .done = ropeTied})
