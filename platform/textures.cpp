@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "stage/picture_size.h"
@@ -132,14 +134,26 @@ void Textures::prepare(const DrawList& list) {
 
     struct Job {
         Entry* entry;
-        bool isImage;
+        const Sprite* sprite;
+        bool silhouette;
         long pixels;
-        std::packaged_task<Decoded()> make;
-        std::future<Decoded> made = make.get_future();
+        Decoded made;
     };
     std::vector<Job> jobs;
     // Those decoded ahead, or under way there, are taken once the rest have begun.
     std::vector<std::pair<Entry*, const Sprite*>> ahead;
+    size_t incoming = 0;
+    std::set<const Asset*> newPictures;
+    std::map<const Asset*, Entry*> outlines;  ///< Of new pictures, by picture.
+    // Uploads a picture, and its outline if that is wanted too.
+    const auto uploadPicture = [&](Entry& entry, const Asset& picture, Decoded made) {
+        if (const auto outline = outlines.find(&picture); outline != outlines.end() && made.surface) {
+            Decoded white{Surface(SDL_DuplicateSurface(made.surface.get())), {}};
+            if (white.surface) whiten(*white.surface);
+            upload(*outline->second, std::move(white));
+        }
+        upload(entry, std::move(made));
+    };
     for (const Sprite& sprite : list) {
         for (const bool silhouette : {false, true}) {
             if (silhouette && !sprite.glow) continue;
@@ -147,37 +161,60 @@ void Textures::prepare(const DrawList& list) {
             place->second.lastUse = uses_;
             if (!isNew) continue;
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
-            if (sprite.image && !silhouette && ahead_.claim(*sprite.image)) {
+            if (!sprite.image) {
+                // The text renderer is for this thread only.
+                upload(place->second, surfaceOf(sprite, silhouette));
+                continue;
+            }
+            const long pixels = pixelsOf(*sprite.image);
+            incoming += static_cast<size_t>(pixels) * 4;
+            // An outline is whitened from its picture, when that is decoded too, not decoded again.
+            if (silhouette && newPictures.contains(sprite.image.get())) {
+                outlines[sprite.image.get()] = &place->second;
+                continue;
+            }
+            if (!silhouette) newPictures.insert(sprite.image.get());
+            if (!silhouette && ahead_.claim(*sprite.image)) {
                 ahead.emplace_back(&place->second, &sprite);
                 continue;
             }
-            std::packaged_task<Decoded()> make(
-                [&sprite, silhouette] { return surfaceOf(sprite, silhouette); });
-            jobs.push_back({&place->second, sprite.image != nullptr,
-                            sprite.image ? pixelsOf(*sprite.image) : 0, std::move(make)});
-            if (!sprite.image) jobs.back().make();  // The text renderer is for this thread only.
+            jobs.push_back({&place->second, &sprite, silhouette, pixels, {}});
         }
     }
-    trim();  // What this list leaves out may make room before its new pictures are decoded.
-    // The largest is begun first and uploaded last, while the others are uploaded as they come.
+    trim(incoming);  // What this list leaves out makes room before its new pictures are decoded.
+    // The largest are begun first, and each is uploaded as soon as it is decoded, so that few decoded
+    // pictures wait beside their textures.
     std::ranges::sort(jobs, std::greater(), &Job::pixels);
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<size_t> decoded;
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> decoders;
     while (decoders.size() < std::min(kDecoders, jobs.size())) {
         decoders.emplace_back([&] {
             for (size_t mine = next++; mine < jobs.size(); mine = next++) {
-                if (jobs[mine].isImage) jobs[mine].make();
+                jobs[mine].made = surfaceOf(*jobs[mine].sprite, jobs[mine].silhouette);
+                const std::scoped_lock lock(mutex);
+                decoded.push_back(mine);
+                ready.notify_one();
             }
             SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
         });
     }
     for (const auto& [entry, sprite] : ahead) {
         std::optional<Decoded> made = ahead_.take(*sprite->image);
-        upload(*entry, made ? std::move(*made) : surfaceOf(*sprite, false));
+        uploadPicture(*entry, *sprite->image, made ? std::move(*made) : surfaceOf(*sprite, false));
     }
-    for (size_t i = 1; i <= jobs.size(); ++i) {
-        Job& job = jobs[i % jobs.size()];
-        upload(*job.entry, job.made.get());
+    for (size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [&] { return !decoded.empty(); });
+        Job& job = jobs[decoded.front()];
+        decoded.pop_front();
+        lock.unlock();
+        if (job.silhouette)
+            upload(*job.entry, std::move(job.made));
+        else
+            uploadPicture(*job.entry, *job.sprite->image, std::move(job.made));
     }
     trim();
 }
@@ -222,12 +259,12 @@ std::vector<Textures::Damage> Textures::takeDamage() {
 }
 
 // What is on screen stays, and so does what is foreseen; of the rest, what was drawn longest ago goes first.
-void Textures::trim() {
+void Textures::trim(size_t incoming) {
     std::set<const Asset*> foreseen;
     for (const auto& picture : foreseen_) {
         if (const AssetPtr alive = picture.lock()) foreseen.insert(alive.get());
     }
-    size_t total = 0;
+    size_t total = incoming;
     std::vector<std::map<Key, Entry>::iterator> spare;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         total += entry->second.bytes;

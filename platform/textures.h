@@ -79,7 +79,8 @@ private:
     static Key keyOf(const stage::Sprite& sprite, bool silhouette);
     static Key keyOf(const stage::Asset& image) { return {&image, false, {}}; }
     void upload(Entry& entry, Decoded made);
-    void trim();
+    /// Makes room for `incoming` bytes more.
+    void trim(size_t incoming = 0);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -1,6 +1,10 @@
 #include "platform/camera.h"
 
 #include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "tests/scratch_folder.h"
 #include "tests/stage/hand_made_content.h"
@@ -19,4 +23,46 @@ TEST(Camera, APictureThatCannotBeDecodedIsToldWithItsFileAndEntry) {
     const std::string ours = "cannot load /rooms/level1: the picture wall cannot be decoded: ";
     EXPECT_NE(told.find(ours), std::string::npos) << told;
     EXPECT_EQ(told.find(ours), told.rfind(ours)) << told;
+}
+
+namespace {
+
+// A round blot whose edge fades, so that its outline has a shape.
+std::string blot(int size) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float reach = std::hypot(x - size / 2.f, y - size / 2.f) / (size / 2.f);
+            uint8_t* pixel = &pixels[(static_cast<size_t>(y) * size + x) * 4];
+            pixel[0] = static_cast<uint8_t>(x * 9), pixel[1] = static_cast<uint8_t>(y * 5), pixel[2] = 90;
+            pixel[3] = static_cast<uint8_t>(255 * std::clamp(1.5f - reach * 1.5f, 0.f, 1.f));
+        }
+    }
+    uint8_t* encoded = nullptr;
+    const size_t length = WebPEncodeLosslessRGBA(pixels.data(), size, size, size * 4, &encoded);
+    std::string bytes(reinterpret_cast<const char*>(encoded), length);
+    WebPFree(encoded);
+    return bytes;
+}
+
+}  // namespace
+
+// An outline is whitened from its picture when both are new, and decoded on its own when the picture was
+// drawn before: the two must look the same.
+TEST(Camera, AGlowLooksTheSameWhetherItsPictureIsNewOrWasDrawnBefore) {
+    const ScratchFolder folder;
+    const std::string bytes = blot(24);
+    const auto image =
+        std::make_shared<stage::Asset>(stage::Asset{"blot", {bytes.begin(), bytes.end()}, "level1"});
+    const stage::Sprite plain{.image = image, .rect = {8, 8, 24, 24}};
+    stage::Sprite glowing = plain;
+    glowing.glow = 0xffcc00;
+
+    platform::Camera fresh(1);
+    fresh.shoot({glowing}, folder.path / "fresh.png", 40, 40);
+    platform::Camera seen(1);
+    seen.shoot({plain}, folder.path / "plain.png", 40, 40);
+    seen.shoot({glowing}, folder.path / "seen.png", 40, 40);
+    EXPECT_EQ(folder.read("fresh.png"), folder.read("seen.png"));
+    EXPECT_NE(folder.read("fresh.png"), folder.read("plain.png"));  // The glow shows.
 }
