@@ -8,7 +8,9 @@ using stage::Clip;
 
 namespace {
 
-constexpr stage::Color kChosen = 0xffffff;
+// The chosen tile stands a little lifted in a warm glow, which reads on pale boards as well as dark ones.
+constexpr stage::Color kChosen = 0xffc23a;
+constexpr float kLift = 1.14f;
 
 struct SwapBoard : TileBoard {
     Path t1 = door / "mc.t1", t2 = door / "mc.t2", shield = door / "hide_mc1";
@@ -23,13 +25,18 @@ struct SwapBoard : TileBoard {
         return 0;
     }
 
+    static void choose(Clip& tile, bool chosen) {
+        tile.setGlow(chosen ? std::optional(kChosen) : std::nullopt);
+        tile.setScale(tile.pose().scale * (chosen ? kLift : 1 / kLift));
+    }
+
     void touch(const Context& context, int second) const {
         const int first = chosen(context);
         if (!first) {
             tile(context, second).pop();
-            return tile(context, second).setGlow(kChosen);
+            return choose(tile(context, second), true);
         }
-        tile(context, first).setGlow({});
+        choose(tile(context, first), false);
         if (lists(first, second)) return swap({context.room}, tile(context, first), tile(context, second));
         // Two tiles that may not change places twitch, so the touch is not taken for lost; a second touch
         // on the chosen tile only lets it go.

@@ -76,11 +76,14 @@ TEST_F(BoardPuzzles, ASwapStartsOnlyFromTheTileThatListsTheOtherAndDiesWithItsSc
     EXPECT_FALSE(clip("a1").glow() || clip("a2").glow());
     run(2);
     EXPECT_TRUE(twitches("a1") && twitches("a2")) << "a refused swap answers";
+    const float rest = clip("a3").pose().scale.x;
     tap("a3");
+    EXPECT_GT(clip("a3").pose().scale.x, rest) << "the chosen tile stands lifted";
     run(60);
     tap("a3");
     run(2);
     EXPECT_FALSE(twitches("a3")) << "letting the chosen tile go refuses nothing";
+    EXPECT_FLOAT_EQ(clip("a3").pose().scale.x, rest);
 
     tapEach("a", {2, 1, 3});
     EXPECT_EQ(clip("a1").frame(), 1);
