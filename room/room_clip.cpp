@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 #include "stage/foresight.h"
 
@@ -152,14 +153,21 @@ stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, con
     if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
         seen_.notePress(*pressed, clip_, sceneLabel());
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
-    size_t needed = 0;
+    // All that the scene a press leads to may show comes first, what its rules show on entry too.
+    std::vector<stage::AssetPtr> first;
     for (const std::string& label : scenes) {
         const auto frame = clip_.symbol().labels.find(label);
         if (frame == clip_.symbol().labels.end()) continue;
         foresight.add(frame->second);
-        if (pressLeads && label == scenes.front()) needed = foresight.sure().size();
+        if (pressLeads && label == scenes.front()) first = foresight.pictures();
     }
-    return {foresight.pictures(), needed};
+    const size_t needed = first.size();
+    std::set<const stage::Asset*> taken;
+    for (const stage::AssetPtr& picture : first) taken.insert(picture.get());
+    for (stage::AssetPtr& picture : foresight.pictures()) {
+        if (taken.insert(picture.get()).second) first.push_back(std::move(picture));
+    }
+    return {std::move(first), needed};
 }
 
 namespace {

@@ -15,8 +15,8 @@ inline constexpr double kFlourishMs = 320;
 /// Pictures that the next change will probably show, the likeliest first.
 struct Foreseen {
     std::vector<AssetPtr> pictures;
-    /// How many of the first are those that the release of a press surely shows. They are worth decoding
-    /// past any budget, since the change needs them all the same.
+    /// How many of the first are those that the release of a press may show, those it surely shows first.
+    /// They are worth decoding past any budget, since the change needs them all the same.
     size_t needed = 0;
 };
 

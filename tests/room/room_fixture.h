@@ -52,14 +52,14 @@ struct RoomTest : testing::Test {
     void tap(const char* path) { drop(path, path); }
 };
 
-// Whether what was foreseen begins with what the scene surely shows.
+// Whether what was foreseen begins with all that the scene may show, what it surely shows first.
 inline bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::RoomClip& room,
                           const std::string& scene) {
     const stage::Symbol& symbol = room.clip().symbol();
     stage::Foresight there(symbol, "", room.lastSeen());
     there.add(symbol.labels.at(scene));
-    const auto& sure = there.sure();
-    if (!hint || sure.empty() || hint->needed != sure.size()) return false;
+    const std::vector<stage::AssetPtr> shown = there.pictures();
+    if (!hint || there.sure().empty() || hint->needed != shown.size()) return false;
     const auto& foreseen = hint->pictures;
-    return foreseen.size() >= sure.size() && std::equal(sure.begin(), sure.end(), foreseen.begin());
+    return foreseen.size() >= shown.size() && std::equal(shown.begin(), shown.end(), foreseen.begin());
 }
