@@ -77,7 +77,12 @@ Window::Window(const std::string& title, const std::filesystem::path& icon)
     : window_(openWindow(title)),
       renderer_(openRenderer(window_.get()), wakeLoop),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
-    if (const Surface picture{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), picture.get());
+    // A large picture, decoded beside the first frame rather than before it.
+    icon_ = std::async(std::launch::async, [icon] {
+        Surface picture(IMG_Load(icon.c_str()));
+        SDL_TLSCleanup();
+        return picture;
+    });
 }
 
 Vec2 Window::size() const {
@@ -91,6 +96,9 @@ void Window::run(Stage& stage, Application& application) {
     double last = clockMs();
     while (!application.exitRequested) {
         if (stage.takeChange()) renderer_.draw(drawList(stage));
+        if (icon_.valid()) {
+            if (const Surface picture = icon_.get()) SDL_SetWindowIcon(window_.get(), picture.get());
+        }
         renderer_.lookAhead(stage);  // Behind the draw, which it must not delay.
         for (const auto& [file, line] : renderer_.takeDamage()) application.onDamagedFile(file, line);
         SDL_Cursor* cursor = hand_ && stage.pointer().overHandler() ? hand_.get() : SDL_GetDefaultCursor();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 
 #include "platform/renderer.h"
 #include "stage/application.h"
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<SDL_Window, Freeing<SDL_DestroyWindow>> window_;
     Renderer renderer_;
     Cursor hand_;
+    std::future<Surface> icon_;  ///< Set once the first frame is shown.
 };
 
 /// The folder that the running program lies in.

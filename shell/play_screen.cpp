@@ -25,6 +25,8 @@ void PlayScreen::enter() {
     main_.sounds.startMusicUnlessMuted();
     main_.walkthrough.enter();
 
+    reading_ = std::async(std::launch::async,
+                          [file = main_.host.folder.level(main_.lev)] { return Content::load(file); });
     Scheduler& scheduler = main_.host.stage.scheduler();
     loader_ = scheduler.after(screen, 0, [this] { load(); });
     watch_ = scheduler.everyFrame(screen, [this] { checkLastFrame(); });
@@ -35,7 +37,7 @@ void PlayScreen::load() {
     // A hidden clip plays on, and this one would never let the stage sleep.
     main_.clip["LoaderAnim.spinner"].stop();
     try {
-        const auto content = Content::load(file);
+        const auto content = reading_.get();
         level_ = &main_.clip["mc"].add(content->root,
                                        [&](Clip& root) { main_.host.startLevel(root, main_.lev, content); });
     } catch (const ContentError& error) {
@@ -97,6 +99,7 @@ void PlayScreen::leaveFor(Screen next) {
 void PlayScreen::unloadLevel() {
     main_.host.stage.scheduler().cancel(watch_);
     main_.host.stage.scheduler().cancel(loader_);
+    reading_ = {};  // After the read under way, if one is.
     main_.sounds.stopAll();
     emptyHolder();
 }

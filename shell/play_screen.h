@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+
+#include "stage/content.h"
 #include "stage/scheduler.h"
 
 namespace shell {
@@ -27,6 +30,8 @@ private:
     void leveCompleteAction();
 
     Main& main_;
+    /// The level's file, read on a thread of its own while the loader shows.
+    std::future<std::shared_ptr<const stage::Content>> reading_;
     stage::TaskId loader_ = 0, watch_ = 0;
     stage::Clip* level_ = nullptr;  ///< The level's outermost timeline, once it is attached.
 };

@@ -1,9 +1,13 @@
 #include "stage/archive.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 
-#include <mutex>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "stage/picture_size.h"
@@ -13,69 +17,207 @@ namespace {
 
 // A garbled or hostile size field must not become a huge allocation: what the entries unpack to is
 // bounded for each and for the whole file, and checked before anything is unpacked.
-constexpr zip_uint64_t kLargestEntry = 64 << 20;
-constexpr zip_uint64_t kLargestWhole = 256 << 20;
-constexpr zip_int64_t kMostEntries = 20'000;
-
-zip_stat_t statOf(zip_t* zip, zip_uint64_t index) {
-    zip_stat_t stat;
-    if (zip_stat_index(zip, index, 0, &stat) != 0) throw std::runtime_error(zip_strerror(zip));
-    if (stat.size > kLargestEntry) {
-        throw std::runtime_error(fmt::format("the entry {} unpacks to {} bytes, more than {}", stat.name,
-                                             stat.size, kLargestEntry));
-    }
-    return stat;
-}
+constexpr std::uint64_t kLargestEntry = 64 << 20;
+constexpr std::uint64_t kLargestWhole = 256 << 20;
+constexpr std::uint64_t kMostEntries = 20'000;
 
 // What a picture's header needs, with room to spare.
 constexpr size_t kHeadBytes = 4096;
+// The file is read front to back through a window of this many bytes.
+constexpr size_t kWindow = 1 << 20;
 
-using Zip = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+constexpr std::uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, kEnd = 0x06054b50;
+constexpr size_t kLocalSize = 30, kCentralSize = 46, kEndSize = 22;
+constexpr std::uint16_t kStored = 0, kDeflated = 8;
 
-// Open for as long as an asset read from it lives. Its entries are read one at a time.
-struct OpenZip {
-    explicit OpenZip(zip_t* opened) : zip(opened, zip_discard) {}
+std::uint32_t little(const std::uint8_t* at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+    return value;
+}
 
-    std::mutex reading;
-    Zip zip;
+// Open for as long as an asset read from it lives. Reads from any thread, each at its own place.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
+        if (descriptor_ < 0) throw std::runtime_error(std::strerror(errno));
+    }
+    ~OpenFile() { ::close(descriptor_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::uint64_t size() const {
+        struct stat status;
+        if (::fstat(descriptor_, &status) != 0) throw std::runtime_error(std::strerror(errno));
+        return static_cast<std::uint64_t>(status.st_size);
+    }
+    /// False if the file ends first.
+    bool read(std::uint64_t at, size_t length, std::uint8_t* into) const {
+        while (length) {
+            const ssize_t got = ::pread(descriptor_, into, length, static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            into += got, at += static_cast<std::uint64_t>(got), length -= static_cast<size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int descriptor_;
 };
 
-std::vector<std::uint8_t> readEntry(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
-    if (!entry) throw std::runtime_error(zip_strerror(zip));
+struct Entry {
+    std::string name;
+    std::uint16_t method = kStored;
+    std::uint32_t crc = 0;
+    std::uint64_t packed = 0, size = 0;  ///< In the file, and unpacked.
+    std::uint64_t header = 0;            ///< Where its local header begins.
+    std::uint64_t data = 0;              ///< Where its bytes begin, once the local header is read.
+};
 
-    std::vector<std::uint8_t> bytes(stat.size);
-    const zip_int64_t read = zip_fread(entry.get(), bytes.data(), stat.size);
-    char beyond;  // Reading past the end is what makes libzip compare the checksum.
-    if (read != static_cast<zip_int64_t>(stat.size) || zip_fread(entry.get(), &beyond, 1) != 0) {
-        throw std::runtime_error(fmt::format("the entry {} is damaged", stat.name));
+[[noreturn]] void damaged(const std::string& name) {
+    throw std::runtime_error(fmt::format("the entry {} is damaged", name));
+}
+
+// The central directory, every entry checked against the limits before anything is unpacked.
+std::vector<Entry> directoryOf(const OpenFile& file) {
+    const std::uint64_t fileSize = file.size();
+    // The end record, after which only a comment of at most 64 KiB may follow.
+    const size_t tail = static_cast<size_t>(std::min<std::uint64_t>(fileSize, kEndSize + 0xffff));
+    std::vector<std::uint8_t> end(tail);
+    if (tail < kEndSize || !file.read(fileSize - tail, tail, end.data()))
+        throw std::runtime_error("Not a zip archive");
+    size_t at = tail - kEndSize + 1;
+    do {
+        if (--at, little(&end[at], 4) == kEnd) break;
+    } while (at > 0);
+    if (little(&end[at], 4) != kEnd) throw std::runtime_error("Not a zip archive");
+    const std::uint64_t count = little(&end[at + 10], 2), length = little(&end[at + 12], 4),
+                        start = little(&end[at + 16], 4);
+    if (count == 0xffff || start == 0xffffffff) throw std::runtime_error("it is larger than a room can be");
+    if (count > kMostEntries) {
+        throw std::runtime_error(fmt::format("it has {} entries, more than {}", count, kMostEntries));
     }
+    if (start + length > fileSize - tail + at) throw std::runtime_error("its directory is damaged");
+
+    std::vector<std::uint8_t> bytes(length);
+    if (!file.read(start, length, bytes.data())) throw std::runtime_error("its directory is damaged");
+    std::vector<Entry> entries(count);
+    std::uint64_t whole = 0;
+    size_t next = 0;
+    for (Entry& entry : entries) {
+        const std::uint8_t* record = &bytes[next];
+        if (next + kCentralSize > length || little(record, 4) != kCentralHeader)
+            throw std::runtime_error("its directory is damaged");
+        const size_t nameLength = little(record + 28, 2);
+        const size_t skipped = nameLength + little(record + 30, 2) + little(record + 32, 2);
+        if (next + kCentralSize + skipped > length) throw std::runtime_error("its directory is damaged");
+        entry.name.assign(reinterpret_cast<const char*>(record + kCentralSize), nameLength);
+        entry.method = static_cast<std::uint16_t>(little(record + 10, 2));
+        entry.crc = little(record + 16, 4);
+        entry.packed = little(record + 20, 4);
+        entry.size = little(record + 24, 4);
+        entry.header = little(record + 42, 4);
+        next += kCentralSize + skipped;
+        if (little(record + 8, 2) & 1)
+            throw std::runtime_error(fmt::format("the entry {} is locked", entry.name));
+        if (entry.method != kStored && entry.method != kDeflated)
+            throw std::runtime_error(fmt::format("the entry {} is packed in an unknown way", entry.name));
+        if (entry.method == kStored && entry.packed != entry.size) damaged(entry.name);
+        if (entry.size > kLargestEntry) {
+            throw std::runtime_error(fmt::format("the entry {} unpacks to {} bytes, more than {}", entry.name,
+                                                 entry.size, kLargestEntry));
+        }
+        if (entry.header + kLocalSize + entry.packed > start) damaged(entry.name);
+        whole += entry.size;
+    }
+    if (whole > kLargestWhole) {
+        throw std::runtime_error(
+            fmt::format("its entries unpack to {} bytes, more than {}", whole, kLargestWhole));
+    }
+    return entries;
+}
+
+// The file front to back, a window at a time, so that a thousand small entries cost a few reads.
+class Reader {
+public:
+    explicit Reader(const OpenFile& file) : file_(file), size_(file.size()), window_(kWindow) {}
+
+    /// The `length` bytes at `at`, no more than a window. Null if the file ends first.
+    const std::uint8_t* view(std::uint64_t at, size_t length) {
+        if (length > kWindow || at > size_ || length > size_ - at) return nullptr;
+        if (at < start_ || at + length > start_ + filled_) {
+            start_ = at;
+            filled_ = static_cast<size_t>(std::min<std::uint64_t>(kWindow, size_ - at));
+            if (!file_.read(at, filled_, window_.data())) filled_ = 0;
+            if (filled_ < length) return nullptr;
+        }
+        return &window_[at - start_];
+    }
+
+    /// Calls `take` with each piece of the `length` bytes at `at`, in order. False if the file ends first.
+    template <class Take>
+    bool pieces(std::uint64_t at, std::uint64_t length, Take take) {
+        while (length) {
+            const size_t piece = static_cast<size_t>(std::min<std::uint64_t>(length, kWindow));
+            const std::uint8_t* bytes = view(at, piece);
+            if (!bytes) return false;
+            take(bytes, piece);
+            at += piece, length -= piece;
+        }
+        return true;
+    }
+
+private:
+    const OpenFile& file_;
+    const std::uint64_t size_;
+    std::vector<std::uint8_t> window_;
+    std::uint64_t start_ = 0;
+    size_t filled_ = 0;
+};
+
+// Finds where the entry's bytes begin, past its local header.
+void locate(Reader& reader, Entry& entry) {
+    const std::uint8_t* local = reader.view(entry.header, kLocalSize);
+    if (!local || little(local, 4) != kLocalHeader) damaged(entry.name);
+    entry.data = entry.header + kLocalSize + little(local + 26, 2) + little(local + 28, 2);
+}
+
+std::vector<std::uint8_t> inflated(Reader& reader, const Entry& entry) {
+    std::vector<std::uint8_t> bytes(entry.size);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) damaged(entry.name);
+    stream.next_out = bytes.data();
+    stream.avail_out = static_cast<uInt>(bytes.size());
+    int status = Z_OK;
+    const bool read = reader.pieces(entry.data, entry.packed, [&](const std::uint8_t* piece, size_t length) {
+        stream.next_in = const_cast<Bytef*>(piece);
+        stream.avail_in = static_cast<uInt>(length);
+        while (status == Z_OK && stream.avail_in) status = inflate(&stream, Z_NO_FLUSH);
+    });
+    const bool whole = read && status == Z_STREAM_END && stream.total_out == entry.size;
+    inflateEnd(&stream);
+    if (!whole) damaged(entry.name);
     return bytes;
 }
 
-// A picture whose size cannot be read from its head is held whole; anything else may be let go.
-bool headTells(const Asset& whole, const Asset& head) {
-    try {
-        checkPicture(whole);
-    } catch (const std::runtime_error&) {
-        return true;
-    }
-    try {
-        checkPicture(head);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+// All of a stored entry, or only its first `length` bytes; the checksum is of all of it either way.
+std::vector<std::uint8_t> stored(Reader& reader, const Entry& entry, size_t length) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(length);
+    uLong crc = crc32(0, nullptr, 0);
+    const bool read = reader.pieces(entry.data, entry.size, [&](const std::uint8_t* piece, size_t size) {
+        crc = crc32_z(crc, piece, size);
+        if (bytes.size() < length)
+            bytes.insert(bytes.end(), piece, piece + std::min(size, length - bytes.size()));
+    });
+    if (!read || crc != entry.crc) damaged(entry.name);
+    return bytes;
 }
 
-// A picture keeps the shortest head that tells as much, since a room has a thousand. A sound keeps it all.
+// A picture keeps the shortest head that tells its size, since a room has a thousand.
 void shorten(Asset& head) {
-    PictureSize whole;
-    try {
-        whole = checkPicture(head);
-    } catch (const std::runtime_error&) {
-        return;
-    }
+    const PictureSize whole = checkPicture(head);
     for (size_t length = 32; length < head.bytes.size(); length *= 2) {
         Asset shorter{{}, {head.bytes.begin(), head.bytes.begin() + static_cast<long>(length)}, {}};
         try {
@@ -90,51 +232,52 @@ void shorten(Asset& head) {
     }
 }
 
-AssetPtr readAsset(const std::shared_ptr<OpenZip>& open, zip_uint64_t index, const zip_stat_t& stat,
-                   const std::string& file, bool held) {
-    auto asset = std::make_shared<Asset>(Asset{stat.name, readEntry(open->zip.get(), index, stat), file});
-    if (held || stat.comp_method != ZIP_CM_STORE || stat.size <= kHeadBytes) return asset;
-    Asset head{asset->name, {asset->bytes.begin(), asset->bytes.begin() + kHeadBytes}, file};
-    if (!headTells(*asset, head)) return asset;
-    shorten(head);
-    head.readWhole = [open, index, stat] {
-        const std::scoped_lock lock(open->reading);
-        return readEntry(open->zip.get(), index, stat);
+bool isPicture(const Asset& asset) {
+    try {
+        checkPicture(asset);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// A large stored entry keeps only its head, and reads the rest again whenever it is used, checksum and
+// all; unless it is a picture whose size the head does not tell. Anything else is held whole.
+AssetPtr readAsset(Reader& reader, const std::shared_ptr<const OpenFile>& file, const Entry& entry,
+                   const std::string& path, bool held) {
+    if (entry.method == kDeflated)
+        return std::make_shared<Asset>(Asset{entry.name, inflated(reader, entry), path});
+    const bool whole = held || entry.size <= kHeadBytes;
+    auto asset = std::make_shared<Asset>(
+        Asset{entry.name, stored(reader, entry, whole ? entry.size : kHeadBytes), path});
+    if (whole) return asset;
+    if (isPicture(*asset)) {
+        shorten(*asset);
+    } else if (Asset all{entry.name, stored(reader, entry, entry.size), path}; isPicture(all)) {
+        return std::make_shared<Asset>(std::move(all));
+    }
+    asset->readWhole = [file, entry] {
+        std::vector<std::uint8_t> bytes(entry.size);
+        if (!file->read(entry.data, bytes.size(), bytes.data()) ||
+            crc32_z(crc32(0, nullptr, 0), bytes.data(), bytes.size()) != entry.crc)
+            damaged(entry.name);
+        return bytes;
     };
-    return std::make_shared<Asset>(std::move(head));
+    return asset;
 }
 
 }  // namespace
 
 Archive readArchive(const std::filesystem::path& file, const std::set<std::string, std::less<>>& held) {
-    int code = 0;
-    const auto open = std::make_shared<OpenZip>(zip_open(file.c_str(), ZIP_RDONLY, &code));
-    zip_t* zip = open->zip.get();
-    if (!zip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw std::runtime_error(reason);
-    }
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    if (count > kMostEntries) {
-        throw std::runtime_error(fmt::format("it has {} entries, more than {}", count, kMostEntries));
-    }
-    std::vector<zip_stat_t> stats;
-    zip_uint64_t whole = 0;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        whole += stats.emplace_back(statOf(zip, static_cast<zip_uint64_t>(i))).size;
-    }
-    if (whole > kLargestWhole) {
-        throw std::runtime_error(
-            fmt::format("its entries unpack to {} bytes, more than {}", whole, kLargestWhole));
-    }
+    const auto open = std::make_shared<const OpenFile>(file);
+    std::vector<Entry> entries = directoryOf(*open);
+    std::ranges::sort(entries, {}, &Entry::header);
+    Reader reader(*open);
     Archive archive;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        AssetPtr asset = readAsset(open, static_cast<zip_uint64_t>(i), stats[i], file.string(),
-                                   held.contains(stats[i].name));
-        archive[asset->name] = asset;
+    for (Entry& entry : entries) {
+        locate(reader, entry);
+        AssetPtr asset = readAsset(reader, open, entry, file.string(), held.contains(entry.name));
+        archive[asset->name] = std::move(asset);
     }
     return archive;
 }

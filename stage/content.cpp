@@ -9,30 +9,29 @@
 
 namespace stage {
 
-using nlohmann::json;
-
 std::shared_ptr<const Content> Content::load(const std::filesystem::path& file) {
     try {
         // The tree is read once, and the font for every text.
         const Archive archive = readArchive(file, {"manifest", "font"});
         SymbolReader reader(archive);
-        const json manifest = readBoundedTree(reader.entry("manifest")->bytes);
-        const auto part = [&](const char* name) -> const json& {
-            const auto found = manifest.is_object() ? manifest.find(name) : manifest.end();
-            if (found == manifest.end() || !found->is_object())
+        const AssetPtr tree = reader.entry("manifest");
+        const Tree manifest(tree->bytes);
+        const auto part = [&](const char* name) {
+            const auto found = manifest.root().find(name);
+            if (!found || !found->isTable())
                 throw std::runtime_error(fmt::format("its tree has no table \"{}\"", name));
             return *found;
         };
         auto content = std::make_shared<Content>();
         content->root = reader.clip(part("root"), "the outermost clip");
-        for (const auto& [name, symbol] : part("symbols").items()) {
-            content->symbols[name] = reader.clip(symbol, "the symbol " + name);
-        }
-        for (const auto& [name, sound] : part("sounds").items()) {
-            if (!sound.is_string())
-                throw std::runtime_error(fmt::format("the sound {} names no entry", name));
-            content->sounds[name] = reader.entry(sound);
-        }
+        const Tree::Value symbols = part("symbols"), sounds = part("sounds");
+        symbols.eachPair([&](std::string_view name, Tree::Value symbol) {
+            content->symbols[std::string(name)] = reader.clip(symbol, fmt::format("the symbol {}", name));
+        });
+        sounds.eachPair([&](std::string_view name, Tree::Value sound) {
+            if (!sound.isText()) throw std::runtime_error(fmt::format("the sound {} names no entry", name));
+            content->sounds[std::string(name)] = reader.entry(std::string(sound.text()));
+        });
         return content;
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("cannot load {}: {}", file.string(), error.what()));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -9,7 +10,7 @@
 
 namespace stage {
 
-using nlohmann::json;
+using Value = Tree::Value;
 
 namespace {
 
@@ -29,61 +30,55 @@ template <class... Args>
     throw BadField(fmt::format(format, std::forward<Args>(args)...));
 }
 
-std::string shown(const json& j) {
-    std::string text = j.is_array() ? fmt::format("a list of {}", j.size()) : j.type_name();
-    if (j.is_primitive()) text = j.dump();
-    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
-}
-
-const json& list(const json& j, std::string_view field, size_t size = 0) {
-    if (!j.is_array() || (size && j.size() != size)) {
-        refuse("\"{}\" must be a list{}, not {}", field, size ? fmt::format(" of {}", size) : "", shown(j));
+Value list(Value j, std::string_view field, size_t size = 0) {
+    if (!j.isList() || (size && j.size() != size)) {
+        refuse("\"{}\" must be a list{}, not {}", field, size ? fmt::format(" of {}", size) : "", j.shown());
     }
     return j;
 }
 
-float number(const json& j, std::string_view field) {
-    if (!j.is_number()) refuse("\"{}\" must hold numbers, not {}", field, shown(j));
-    const double value = j.get<double>();
+float number(Value j, std::string_view field) {
+    if (!j.isNumber()) refuse("\"{}\" must hold numbers, not {}", field, j.shown());
+    const double value = j.number();
     if (!std::isfinite(value) || std::abs(value) > kFarthest)
         refuse("\"{}\" holds {}, out of range", field, value);
     return static_cast<float>(value);
 }
 
-int whole(const json& j, std::string_view field, int least, int most) {
-    const double value = j.is_number() ? j.get<double>() : NAN;
+int whole(Value j, std::string_view field, int least, int most) {
+    const double value = j.isNumber() ? j.number() : NAN;
     if (!(value >= least && value <= most && value == std::floor(value))) {
-        refuse("\"{}\" holds {}, where a whole number from {} to {} belongs", field, shown(j), least, most);
+        refuse("\"{}\" holds {}, where a whole number from {} to {} belongs", field, j.shown(), least, most);
     }
     return static_cast<int>(value);
 }
 
-bool flag(const json& j, std::string_view field) {
-    if (!j.is_boolean()) refuse("\"{}\" must be true or false, not {}", field, shown(j));
-    return j.get<bool>();
+bool flag(Value j, std::string_view field) {
+    if (!j.isBoolean()) refuse("\"{}\" must be true or false, not {}", field, j.shown());
+    return j.boolean();
 }
 
-std::string text(const json& j, std::string_view field) {
-    if (!j.is_string()) refuse("\"{}\" must be a text, not {}", field, shown(j));
-    return j.get<std::string>();
+std::string text(Value j, std::string_view field) {
+    if (!j.isText()) refuse("\"{}\" must be a text, not {}", field, j.shown());
+    return std::string(j.text());
 }
 
-const json& table(const json& j, std::string_view field) {
-    if (!j.is_object()) refuse("\"{}\" must be a table, not {}", field, shown(j));
+Value table(Value j, std::string_view field) {
+    if (!j.isTable()) refuse("\"{}\" must be a table, not {}", field, j.shown());
     return j;
 }
 
-Vec2 vec(const json& j, std::string_view field) {
+Vec2 vec(Value j, std::string_view field) {
     list(j, field, 2);
     return {number(j[0], field), number(j[1], field)};
 }
 
-Rect rect(const json& j, std::string_view field) {
+Rect rect(Value j, std::string_view field) {
     list(j, field, 4);
     return {number(j[0], field), number(j[1], field), number(j[2], field), number(j[3], field)};
 }
 
-Pose pose(const json& j, std::string_view field) {
+Pose pose(Value j, std::string_view field) {
     list(j, field, 6);
     return {{number(j[0], field), number(j[1], field)},
             {number(j[2], field), number(j[3], field)},
@@ -91,7 +86,7 @@ Pose pose(const json& j, std::string_view field) {
             number(j[5], field)};
 }
 
-FrameRange range(const json& j, std::string_view field) {
+FrameRange range(Value j, std::string_view field) {
     list(j, field, 2);
     const FrameRange range{whole(j[0], field, 1, INT_MAX), whole(j[1], field, 1, INT_MAX)};
     if (range.last < range.first)
@@ -104,9 +99,9 @@ std::string describe(const Symbol& symbol, const std::string& what) {
     return symbol.source.empty() ? who : fmt::format("{} ({})", who, symbol.source);
 }
 
-std::vector<Key> keys(const json& j, std::string_view field) {
+std::vector<Key> keys(Value j, std::string_view field) {
     std::vector<Key> keys;
-    for (const json& key : list(j, field)) {
+    for (const Value key : list(j, field)) {
         list(key, field, 3);
         keys.push_back({whole(key[0], field, 1, kMostFrames), pose(key[1], field),
                         static_cast<Ease>(whole(key[2], field, 0, static_cast<int>(Ease::ExpoOut)))});
@@ -118,15 +113,15 @@ std::vector<Key> keys(const json& j, std::string_view field) {
 
 }  // namespace
 
-SymbolPtr SymbolReader::clip(const json& j, const std::string& what) {
+SymbolPtr SymbolReader::clip(Value j, const std::string& what) {
     if (++clips_ > kMostClips)
         throw std::runtime_error(fmt::format("it holds more than {} clips", kMostClips));
     auto symbol = std::make_shared<Symbol>();
-    const json* children = nullptr;
+    std::optional<Value> children;
     try {
-        if (!j.is_object()) refuse("it must be a table, not {}", shown(j));
+        if (!j.isTable()) refuse("it must be a table, not {}", j.shown());
         readFields(j, *symbol);
-        if (const auto found = j.find("children"); found != j.end()) children = &list(*found, "children");
+        if (const auto found = j.find("children")) children = list(*found, "children");
     } catch (const BadField& error) {
         throw std::runtime_error(fmt::format("{}: {}", describe(*symbol, what), error.what()));
     }
@@ -134,7 +129,8 @@ SymbolPtr SymbolReader::clip(const json& j, const std::string& what) {
         // Unnamed clips are told by the nearest one that has a name, or by their place in the staging.
         const bool unnamedInside = symbol->name.empty() && what.starts_with("a clip inside");
         const std::string inside = unnamedInside ? what : "a clip inside " + describe(*symbol, what);
-        for (const json& child : *children) symbol->children.push_back(clip(child, inside));
+        symbol->children.reserve(children->size());
+        for (const Value child : *children) symbol->children.push_back(clip(child, inside));
     }
     return symbol;
 }
@@ -145,56 +141,99 @@ AssetPtr SymbolReader::entry(const std::string& name) const {
     return found->second;
 }
 
-void SymbolReader::readFields(const json& j, Symbol& symbol) {
-    const auto field = [&](const char* key, auto read) {
-        if (const auto found = j.find(key); found != j.end()) read(*found, key);
+namespace {
+
+// In the order they are read, since some are checked against others: labels and stops against frames.
+enum Field {
+    kName,
+    kSource,
+    kRole,
+    kCopyOf,
+    kBackdrop,
+    kPose,
+    kOn,
+    kPivot,
+    kFrames,
+    kKeys,
+    kLabels,
+    kStops,
+    kPlays,
+    kWraps,
+    kHidden,
+    kButton,
+    kGhost,
+    kCover,
+    kArea,
+    kMask,
+    kSide,
+    kPicture,
+    kText,
+    kFields
+};
+constexpr std::array<std::string_view, kFields> kFieldNames{
+    "name",   "source", "role",   "copyOf", "backdrop", "pose",    "on",     "pivot",
+    "frames", "keys",   "labels", "stops",  "plays",    "wraps",   "hidden", "button",
+    "ghost",  "cover",  "area",   "mask",   "side",     "picture", "text"};
+
+}  // namespace
+
+void SymbolReader::readFields(Value j, Symbol& symbol) {
+    // One pass over the clip's table finds every field it has; the last of a name counts.
+    std::array<std::optional<Value>, kFields> given;
+    j.eachPair([&](std::string_view name, Value value) {
+        const auto field = std::ranges::find(kFieldNames, name);
+        if (field != kFieldNames.end()) given[static_cast<size_t>(field - kFieldNames.begin())] = value;
+    });
+    const auto field = [&](Field which, auto read) {
+        if (given[which]) read(*given[which], kFieldNames[which]);
     };
-    field("name", [&](const json& v, auto key) { symbol.name = text(v, key); });
-    field("source", [&](const json& v, auto key) { symbol.source = text(v, key); });
-    field("role", [&](const json& v, auto key) { symbol.role = text(v, key); });
-    field("copyOf", [&](const json& v, auto key) { symbol.copyOf = text(v, key); });
-    field("backdrop", [&](const json& v, auto key) { symbol.backdrop = flag(v, key); });
-    field("pose", [&](const json& v, auto key) { symbol.pose = pose(v, key); });
-    field("on", [&](const json& v, auto key) { symbol.on = range(v, key); });
-    field("pivot", [&](const json& v, auto key) { symbol.pivot = vec(v, key); });
-    field("frames", [&](const json& v, auto key) { symbol.frames = whole(v, key, 1, kMostFrames); });
-    field("keys", [&](const json& v, auto key) { symbol.keys = keys(v, key); });
-    field("labels", [&](const json& v, auto key) {
-        for (const auto& [label, frame] : table(v, key).items())
-            symbol.labels[label] = whole(frame, key, 1, symbol.frames);
+    field(kName, [&](Value v, auto key) { symbol.name = text(v, key); });
+    field(kSource, [&](Value v, auto key) { symbol.source = text(v, key); });
+    field(kRole, [&](Value v, auto key) { symbol.role = text(v, key); });
+    field(kCopyOf, [&](Value v, auto key) { symbol.copyOf = text(v, key); });
+    field(kBackdrop, [&](Value v, auto key) { symbol.backdrop = flag(v, key); });
+    field(kPose, [&](Value v, auto key) { symbol.pose = pose(v, key); });
+    field(kOn, [&](Value v, auto key) { symbol.on = range(v, key); });
+    field(kPivot, [&](Value v, auto key) { symbol.pivot = vec(v, key); });
+    field(kFrames, [&](Value v, auto key) { symbol.frames = whole(v, key, 1, kMostFrames); });
+    field(kKeys, [&](Value v, auto key) { symbol.keys = keys(v, key); });
+    field(kLabels, [&](Value v, auto key) {
+        table(v, key).eachPair([&](std::string_view label, Value frame) {
+            symbol.labels[std::string(label)] = whole(frame, key, 1, symbol.frames);
+        });
     });
-    field("stops", [&](const json& v, auto key) {
-        for (const json& frame : list(v, key)) symbol.stops.push_back(whole(frame, key, 1, symbol.frames));
+    field(kStops, [&](Value v, auto key) {
+        for (const Value frame : list(v, key)) symbol.stops.push_back(whole(frame, key, 1, symbol.frames));
     });
-    field("plays", [&](const json& v, auto key) { symbol.plays = flag(v, key); });
-    field("wraps", [&](const json& v, auto key) { symbol.wraps = flag(v, key); });
-    field("hidden", [&](const json& v, auto key) { symbol.hidden = flag(v, key); });
-    field("button", [&](const json& v, auto key) { symbol.button = flag(v, key); });
-    field("ghost", [&](const json& v, auto key) { symbol.ghost = flag(v, key); });
-    field("cover", [&](const json& v, auto key) { symbol.cover = range(v, key); });
-    field("area", [&](const json& v, auto key) { symbol.area = rect(v, key); });
-    field("mask", [&](const json& v, auto key) { symbol.mask = rect(v, key); });
-    field("side", [&](const json& v, auto key) {
+    field(kPlays, [&](Value v, auto key) { symbol.plays = flag(v, key); });
+    field(kWraps, [&](Value v, auto key) { symbol.wraps = flag(v, key); });
+    field(kHidden, [&](Value v, auto key) { symbol.hidden = flag(v, key); });
+    field(kButton, [&](Value v, auto key) { symbol.button = flag(v, key); });
+    field(kGhost, [&](Value v, auto key) { symbol.ghost = flag(v, key); });
+    field(kCover, [&](Value v, auto key) { symbol.cover = range(v, key); });
+    field(kArea, [&](Value v, auto key) { symbol.area = rect(v, key); });
+    field(kMask, [&](Value v, auto key) { symbol.mask = rect(v, key); });
+    field(kSide, [&](Value v, auto key) {
         const std::string side = text(v, key);
         if (side != "front" && side != "back") refuse("\"{}\" must be front or back, not {}", key, side);
         symbol.side = side == "back" ? Side::Back : Side::Front;
     });
-    field("picture", [&](const json& v, auto key) {
+    field(kPicture, [&](Value v, auto key) {
         list(v, key, 3);
         symbol.picture = Picture{picture(text(v[0], key)), rect(v[1], key), rect(v[2], key)};
     });
-    field("text", [&](const json& v, auto key) {
+    field(kText, [&](Value v, auto key) {
         TextStyle style{.font = entry("font")};
         const auto part = [&](const char* name, auto read) {
             const auto found = table(v, key).find(name);
-            if (found == v.end()) refuse("\"{}\" has no \"{}\"", key, name);
+            if (!found) refuse("\"{}\" has no \"{}\"", key, name);
             read(*found, fmt::format("{}.{}", key, name));
         };
-        part("size", [&](const json& size, const std::string& name) { style.size = number(size, name); });
-        part("color",
-             [&](const json& c, const std::string& name) { style.color = whole(c, name, 0, 0xffffff); });
-        part("initial", [&](const json& t, const std::string& name) { style.initial = text(t, name); });
-        if (v.contains("outline")) style.outline = whole(v["outline"], "text.outline", 0, 0xffffff);
+        part("size", [&](Value size, const std::string& name) { style.size = number(size, name); });
+        part("color", [&](Value c, const std::string& name) { style.color = whole(c, name, 0, 0xffffff); });
+        part("initial", [&](Value t, const std::string& name) { style.initial = text(t, name); });
+        if (const auto outline = v.find("outline"))
+            style.outline = whole(*outline, "text.outline", 0, 0xffffff);
         symbol.text = std::move(style);
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "stage/archive.h"
+#include "stage/bounded_tree.h"
 
 namespace stage {
 
@@ -15,12 +15,12 @@ public:
     explicit SymbolReader(const Archive& archive) : archive_(archive) {}
 
     /// `what` names the clip in messages until it is known by its own name.
-    SymbolPtr clip(const nlohmann::json& j, const std::string& what);
+    SymbolPtr clip(Tree::Value j, const std::string& what);
     /// Throws if the file has no such entry.
     AssetPtr entry(const std::string& name) const;
 
 private:
-    void readFields(const nlohmann::json& j, Symbol& symbol);
+    void readFields(Tree::Value j, Symbol& symbol);
     AssetPtr picture(const std::string& name);
 
     const Archive& archive_;

@@ -56,6 +56,21 @@ TEST(Backdrop, BakesWhatNoRuleReachesAndKeepsTheRestLive) {
     EXPECT_FALSE(holds(backdrop, "lamp"));
 }
 
+TEST(Backdrop, KeepsWhatMovesIntoSightLater) {
+    // A drum that first stands past the view's edge and rolls into it, and one that only rolls further off.
+    const auto rolling = [](const std::string& mark, float from, float to) {
+        const auto key = [](int frame, float x) { return cook::json::array({frame, {x, 0, 1, 1, 0, 1}}); };
+        return group({{"frames", 20}, {"keys", {key(1, from), key(20, to)}}, {"pivot", {0, 0}}},
+                     {drawing(mark, {0, 100, 40, 40})});
+    };
+    const Node wall = group({}, {drawing("paint", stage::kStageRect), rolling("drum-in", 500, 200),
+                                 rolling("drum-away", 500, 700)});
+    const cook::View view{.wall = "img1", .toWall = stage::Pose{{40, 40}, {0.3f, 0.3f}}.transform()};
+    const Node backdrop = cook::backdrop(wall, view);
+    EXPECT_TRUE(holds(backdrop, "drum-in"));
+    EXPECT_FALSE(holds(backdrop, "drum-away"));
+}
+
 TEST(Backdrop, MovesInwardAtTheWallsEdge) {
     // Centred on the wall's top left corner, the view would see past two edges.
     const float scale = 0.3f;

@@ -21,7 +21,7 @@ using namespace stage;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmEntries = 5, kEntries = 100, kPlayings = 3, kDecodes = 5;
-constexpr double kTurnMs = 8;   // The window's shortest rest between two turns of its loop.
+constexpr double kTurnMs = 8;   // The window's shortest time from one advance of the stage to the next.
 constexpr double kHoldMs = 80;  // How long a quick tap stays down.
 
 // What the window's loop does with its turns besides drawing: it takes the wakes of the pictures decoded
@@ -60,14 +60,18 @@ double enter(app::Game& game, int level, platform::Renderer& renderer) {
 
     const auto start = Clock::now();
     stage.pointer().release(stage.pointer().position());
+    // As in the window's loop, the rest is counted from the last advance, so that one which took long
+    // (the level's loading) is followed by none.
+    auto advanced = start;
     while (true) {
-        const auto turn = Clock::now();
         if (stage.takeChange()) renderer.draw(drawList(stage));
         lookAhead(renderer, stage);
         if (game.room() && !game.shell().clip["mc2"].visible()) return millisecondsSince(start);
         if (millisecondsSince(start) > 20000) throw std::runtime_error("the level does not load");
-        SDL_Delay(static_cast<Uint32>(std::max(0.0, kTurnMs - millisecondsSince(turn))));
-        stage.advance(std::max(kTurnMs, millisecondsSince(turn)));
+        SDL_Delay(static_cast<Uint32>(std::max(0.0, kTurnMs - millisecondsSince(advanced))));
+        const double step = std::max(kTurnMs, millisecondsSince(advanced));
+        advanced = Clock::now();
+        stage.advance(step);
     }
 }
 

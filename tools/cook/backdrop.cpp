@@ -33,12 +33,16 @@ float backdropSharpness(float blur) {
     return std::clamp(1.2f / std::max(blur, 0.1f), 0.25f, 1.f);
 }
 
-// Roughly where it lies, in its parent's coordinates, as it first stands.
+// Roughly where it lies, in its parent's coordinates, wherever its keys take it: a drum that rolls into
+// sight later must stand in the backdrop too.
 Rect reach(const Node& node) {
     if (node.isDrawing()) return node.extent;
     Rect inside;
     for (const Node& child : node.children) inside = inside.united(reach(child));
-    return node.firstTransform()(inside);
+    Rect all = node.firstTransform()(inside);
+    for (size_t key = 1; key < node.traits.value("keys", json::array()).size(); ++key)
+        all = all.united(node.keyTransform(key)(inside));
+    return all;
 }
 
 Pose poseOf(const Transform& t) {

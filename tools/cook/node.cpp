@@ -12,10 +12,13 @@ bool Node::showsAtFirst() const {
 }
 
 Transform Node::firstTransform() const {
-    if (!traits.contains("keys")) return pose.transform();
+    return traits.contains("keys") ? keyTransform(0) : pose.transform();
+}
+
+Transform Node::keyTransform(size_t key) const {
     const Vec2 pivot{traits["pivot"][0], traits["pivot"][1]};
-    return pose.transform() * Transform::translation(pivot) * poseFromJson(traits["keys"][0][1]).transform() *
-           Transform::translation(pivot * -1);
+    return pose.transform() * Transform::translation(pivot) *
+           poseFromJson(traits["keys"][key][1]).transform() * Transform::translation(pivot * -1);
 }
 
 float Node::firstOpacity() const {

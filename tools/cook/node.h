@@ -24,6 +24,8 @@ struct Node {
     bool showsAtFirst() const;
     /// Where its keys put it on the first frame, with its own pose.
     stage::Transform firstTransform() const;
+    /// Where its key number `key` puts it, with its own pose.
+    stage::Transform keyTransform(size_t key) const;
     float firstOpacity() const;
 };
 
