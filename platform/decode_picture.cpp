@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -37,16 +38,28 @@ void ignoreWarning(j_common_ptr) {}
 
 enum class Jpeg { Decoded, Failed, NotOurs };
 
-// Nothing here may need destroying when libjpeg jumps out of a failure: the surface is freed by hand.
-Jpeg readJpeg(const WholeBytes& bytes, const PictureSize& size, JpegErrors& errors, SDL_Surface*& decoded) {
+// Where a JPEG's rows go as they are decoded.
+class JpegRows {
+public:
+    virtual ~JpegRows() = default;
+    /// Makes room for the whole picture, or says in `message` why it cannot.
+    virtual bool open(int width, int height, char (&message)[JMSG_LENGTH_MAX]) = 0;
+    /// How many rows from `y` on may be written before through() is told of them.
+    virtual JDIMENSION room(JDIMENSION y) const = 0;
+    virtual JSAMPROW row(JDIMENSION y) = 0;
+    /// The rows before `end` are in.
+    virtual void through(JDIMENSION end) = 0;
+};
+
+// Nothing here may need destroying when libjpeg jumps out of a failure: the rows let go of what they hold
+// when they are destroyed, after it.
+Jpeg readJpeg(const WholeBytes& bytes, const PictureSize& size, JpegErrors& errors, JpegRows& rows) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = escape;
     errors.manager.output_message = ignoreWarning;
-    SDL_Surface* volatile surface = nullptr;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
-        SDL_FreeSurface(surface);
         return Jpeg::Failed;
     }
     jpeg_create_decompress(&info);
@@ -64,26 +77,66 @@ Jpeg readJpeg(const WholeBytes& bytes, const PictureSize& size, JpegErrors& erro
         jpeg_destroy_decompress(&info);
         return Jpeg::Failed;
     }
-    surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
-                                       static_cast<int>(info.output_height), 32, SDL_PIXELFORMAT_RGB888);
-    if (!surface) {
-        std::snprintf(errors.message, sizeof errors.message, "%s", SDL_GetError());
+    if (!rows.open(size.width, size.height, errors.message)) {
         jpeg_destroy_decompress(&info);
         return Jpeg::Failed;
     }
-    auto* const pixels = static_cast<JSAMPLE*>(surface->pixels);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW rows[16];
-        const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-        for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + (info.output_scanline + i) * surface->pitch;
-        jpeg_read_scanlines(&info, rows, count);
+        JSAMPROW band[16];
+        const JDIMENSION y = info.output_scanline;
+        const JDIMENSION count = std::min({JDIMENSION{16}, info.output_height - y, rows.room(y)});
+        for (JDIMENSION i = 0; i < count; ++i) band[i] = rows.row(y + i);
+        jpeg_read_scanlines(&info, band, count);
+        rows.through(info.output_scanline);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    decoded = surface;
     return Jpeg::Decoded;
 }
+
+// Rows straight into a surface of the picture's size.
+class IntoSurface : public JpegRows {
+public:
+    bool open(int width, int height, char (&message)[JMSG_LENGTH_MAX]) override {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+        if (!surface) std::snprintf(message, sizeof message, "%s", SDL_GetError());
+        return surface != nullptr;
+    }
+    JDIMENSION room(JDIMENSION) const override { return JDIMENSION(-1); }
+    JSAMPROW row(JDIMENSION y) override {
+        return static_cast<JSAMPLE*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+    }
+    void through(JDIMENSION) override {}
+
+    Surface surface;
+};
+
+// Rows a band at a time into a buffer of one band, each band handed on once it is full.
+class InBands : public JpegRows {
+public:
+    explicit InBands(const std::function<void(const Band&)>& take) : take_(take) {}
+    bool open(int width, int height, char (&)[JMSG_LENGTH_MAX]) override {
+        pitch_ = width * 4;
+        height_ = height;
+        buffer_.resize(static_cast<size_t>(pitch_) * std::min(height, kBandRows));
+        return true;
+    }
+    JDIMENSION room(JDIMENSION y) const override { return kBandRows - y % kBandRows; }
+    JSAMPROW row(JDIMENSION y) override { return buffer_.data() + (y % kBandRows) * pitch_; }
+    void through(JDIMENSION end) override {
+        if (end == handed_ || (static_cast<int>(end) != height_ && end % kBandRows != 0)) return;
+        const int top = static_cast<int>(handed_);
+        take_({top, static_cast<int>(end) - top, buffer_.data(), pitch_});
+        handed_ = end;
+    }
+
+private:
+    static constexpr int kBandRows = 64;
+    const std::function<void(const Band&)>& take_;
+    std::vector<JSAMPLE> buffer_;
+    int pitch_ = 0, height_ = 0;
+    JDIMENSION handed_ = 0;
+};
 
 Surface decodeWebP(const WholeBytes& bytes) {
     WebPBitstreamFeatures features;
@@ -118,12 +171,16 @@ Surface decode(const Asset& image) {
     if (format == PictureFormat::WebP) return decodeWebP(bytes);
     if (format == PictureFormat::Jpeg) {
         JpegErrors errors;
-        SDL_Surface* decoded = nullptr;
-        const Jpeg read = readJpeg(bytes, size, errors, decoded);
+        IntoSurface rows;
+        const Jpeg read = readJpeg(bytes, size, errors, rows);
         if (read == Jpeg::Failed) throw std::runtime_error(errors.message);
-        if (read == Jpeg::Decoded) return Surface(decoded);
+        if (read == Jpeg::Decoded) return std::move(rows.surface);
     }
     return decodeBySdl(bytes, format);
+}
+
+std::string failureOf(const Asset& image, const char* why) {
+    return fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name, why);
 }
 
 }  // namespace
@@ -134,10 +191,34 @@ Surface decodePicture(const Asset& image, std::string& failure) {
     try {
         return decode(image);
     } catch (const std::runtime_error& error) {
-        failure = fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name,
-                              error.what());
+        failure = failureOf(image, error.what());
         return nullptr;
     }
+}
+
+bool decodesInBands(const Asset& image) {
+    try {
+        return checkPicture(image).format == PictureFormat::Jpeg;
+    } catch (const std::runtime_error&) {
+        return false;  // Its decoding says why.
+    }
+}
+
+Banded decodeInBands(const Asset& image, const std::function<void(const Band&)>& take, std::string& failure) {
+    try {
+        const PictureSize size = checkPicture(image);
+        if (size.format != PictureFormat::Jpeg) return Banded::Unsuited;
+        const WholeBytes bytes(image);
+        JpegErrors errors;
+        InBands rows(take);
+        const Jpeg read = readJpeg(bytes, size, errors, rows);
+        if (read == Jpeg::NotOurs) return Banded::Unsuited;
+        if (read == Jpeg::Decoded) return Banded::Decoded;
+        failure = failureOf(image, errors.message);
+    } catch (const std::runtime_error& error) {
+        failure = failureOf(image, error.what());
+    }
+    return Banded::Failed;
 }
 
 }  // namespace platform

@@ -110,6 +110,21 @@ long pixelsOf(const Asset& picture) {
     }
 }
 
+// Of the picture's size, in the layout of its bands; null unless the picture is decoded in bands.
+Texture emptyTextureFor(SDL_Renderer* renderer, const Asset& picture) {
+    if (!decodesInBands(picture)) return nullptr;
+    const PictureSize size = checkPicture(picture);
+    return Texture(
+        SDL_CreateTexture(renderer, kBandFormat, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+}
+
+void fill(SDL_Texture* texture, const Band& band) {
+    int width = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    const SDL_Rect rows{0, band.top, width, band.rows};
+    SDL_UpdateTexture(texture, &rows, band.pixels, band.pitch);
+}
+
 Decoded surfaceOf(const Sprite& sprite, bool silhouette) {
     Decoded made;
     made.surface =
@@ -129,7 +144,7 @@ Textures::Key Textures::keyOf(const Sprite& sprite, bool silhouette) {
 
 void Textures::prepare(const DrawList& list) {
     // First, since a new asset may have the address of a dead one.
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    dropExpired();
     ++uses_;
 
     struct Job {
@@ -138,6 +153,9 @@ void Textures::prepare(const DrawList& list) {
         bool silhouette;
         long pixels;
         Decoded made;
+        Texture filling;  ///< Filled band by band as they are decoded, if the picture is decoded so.
+        Banded banded = Banded::Unsuited;
+        size_t bandsTaken = 0;
     };
     std::vector<Job> jobs;
     // Those decoded ahead, or under way there, are taken once the rest have begun.
@@ -182,20 +200,40 @@ void Textures::prepare(const DrawList& list) {
         }
     }
     trim(incoming);  // What this list leaves out makes room before its new pictures are decoded.
+    if (!jobs.empty()) letGo();
+    // A picture that can be is decoded straight into its texture, a band at a time, unless its outline is
+    // whitened from it.
+    for (Job& job : jobs) {
+        if (!job.silhouette && !outlines.contains(job.sprite->image.get()))
+            job.filling = emptyTextureFor(renderer_, *job.sprite->image);
+    }
     // The largest are begun first, and each is uploaded as soon as it is decoded, so that few decoded
     // pictures wait beside their textures.
     std::ranges::sort(jobs, std::greater(), &Job::pixels);
     std::mutex mutex;
-    std::condition_variable ready;
-    std::deque<size_t> decoded;
+    std::condition_variable ready, taken;
+    // Each job's bands, then the job itself once it is done.
+    std::deque<std::pair<size_t, const Band*>> decoded;
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> decoders;
     while (decoders.size() < std::min(kDecoders, jobs.size())) {
         decoders.emplace_back([&] {
             for (size_t mine = next++; mine < jobs.size(); mine = next++) {
-                jobs[mine].made = surfaceOf(*jobs[mine].sprite, jobs[mine].silhouette);
+                Job& job = jobs[mine];
+                size_t handed = 0;
+                if (job.filling) {
+                    const auto take = [&](const Band& band) {
+                        std::unique_lock lock(mutex);
+                        decoded.emplace_back(mine, &band);
+                        ready.notify_one();
+                        ++handed;
+                        taken.wait(lock, [&] { return job.bandsTaken == handed; });
+                    };
+                    job.banded = decodeInBands(*job.sprite->image, take, job.made.failure);
+                }
+                if (job.banded == Banded::Unsuited) job.made = surfaceOf(*job.sprite, job.silhouette);
                 const std::scoped_lock lock(mutex);
-                decoded.push_back(mine);
+                decoded.emplace_back(mine, nullptr);
                 ready.notify_one();
             }
             SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
@@ -205,12 +243,28 @@ void Textures::prepare(const DrawList& list) {
         std::optional<Decoded> made = ahead_.take(*sprite->image);
         uploadPicture(*entry, *sprite->image, made ? std::move(*made) : surfaceOf(*sprite, false));
     }
-    for (size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+    for (size_t finished = 0; finished < jobs.size();) {
         std::unique_lock lock(mutex);
         ready.wait(lock, [&] { return !decoded.empty(); });
-        Job& job = jobs[decoded.front()];
+        const auto [index, band] = decoded.front();
         decoded.pop_front();
         lock.unlock();
+        Job& job = jobs[index];
+        if (band) {
+            fill(job.filling.get(), *band);
+            lock.lock();
+            ++job.bandsTaken;
+            lock.unlock();
+            taken.notify_all();
+            continue;
+        }
+        ++finished;
+        if (job.banded == Banded::Decoded) {
+            job.entry->bytes = bytesOf(*job.sprite->image).value_or(0);
+            job.entry->texture = std::move(job.filling);
+            continue;
+        }
+        job.filling.reset();
         if (job.silhouette)
             upload(*job.entry, std::move(job.made));
         else
@@ -230,7 +284,7 @@ void Textures::upload(Entry& entry, Decoded made) {
 }
 
 void Textures::foresee(const std::vector<AssetPtr>& pictures, size_t needed) {
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    dropExpired();
     // Those at hand are kept from the trim, and count against the budget as much as those decoded anew.
     std::vector<AssetPtr> chosen = withinBudget(pictures, kAheadBudget, needed);
     foreseen_.assign(chosen.begin(), chosen.end());
@@ -249,9 +303,25 @@ bool Textures::uploadAhead() {
         place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
         upload(place->second, std::move(made));
     }
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    dropExpired();
     trim();
+    letGo();
     return ahead_.busy();
+}
+
+void Textures::dropExpired() {
+    dropped_ += std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+// The GL keeps the pixels of a texture it last drew with until it draws with others. A draw that changes
+// nothing lets them go before others are made.
+void Textures::letGo() {
+    if (std::exchange(dropped_, 0) == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    const SDL_Rect nothing{0, 0, 1, 1};
+    SDL_RenderFillRect(renderer_, &nothing);
+    SDL_RenderFlush(renderer_);
 }
 
 std::vector<Textures::Damage> Textures::takeDamage() {
@@ -276,6 +346,7 @@ void Textures::trim(size_t incoming) {
     for (auto entry = spare.begin(); entry != spare.end() && total > kBudget; ++entry) {
         total -= (*entry)->second.bytes;
         entries_.erase(*entry);
+        ++dropped_;
     }
 }
 

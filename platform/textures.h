@@ -81,11 +81,15 @@ private:
     void upload(Entry& entry, Decoded made);
     /// Makes room for `incoming` bytes more.
     void trim(size_t incoming = 0);
+    void dropExpired();
+    /// Lets the GL free the textures dropped since the last call.
+    void letGo();
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::vector<Damage> damaged_;
     long uses_ = 0;
+    size_t dropped_ = 0;  ///< Textures dropped since the GL was last let go of them.
     std::vector<std::weak_ptr<const stage::Asset>> foreseen_;  ///< Kept from the trim while they are.
     DecodeQueue<Decoded> ahead_;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include <cstring>
+
 #include "tests/scratch_folder.h"
 
 namespace {
@@ -14,9 +16,9 @@ using stage::Asset;
 constexpr int kWidth = 37, kHeight = 23;  // Not whole blocks of either coding.
 
 // A picture with a little of everything: colour across, light down, and alpha that varies.
-Surface painting() {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888));
-    for (int y = 0; y < kHeight; ++y) {
+Surface painting(int height = kHeight) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, height, 32, SDL_PIXELFORMAT_ABGR8888));
+    for (int y = 0; y < height; ++y) {
         auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < kWidth; ++x) {
             const Uint8 pixel[] = {static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 11),
@@ -92,4 +94,43 @@ TEST(DecodePicture, AJpegCutShortIsToldAndLeavesNothing) {
     std::string failure;
     EXPECT_FALSE(platform::decodePicture(assetOf(cut), failure));
     EXPECT_EQ(failure.rfind("cannot load level1: the picture wall cannot be decoded: ", 0), 0u) << failure;
+}
+
+// Several bands and a short last one, laid end to end, make the picture as decodePicture has it.
+TEST(DecodePicture, BandsTogetherAreTheWholePicture) {
+    const std::string bytes = asJpeg(*painting(150));
+    std::string failure;
+    const Surface whole = platform::decodePicture(assetOf(bytes), failure);
+    ASSERT_TRUE(whole) << failure;
+    Surface joined(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 150, 32, platform::kBandFormat));
+    int next = 0;
+    const auto take = [&](const platform::Band& band) {
+        EXPECT_EQ(band.top, next);
+        for (int y = 0; y < band.rows; ++y) {
+            std::memcpy(static_cast<Uint8*>(joined->pixels) + (band.top + y) * joined->pitch,
+                        static_cast<const Uint8*>(band.pixels) + y * band.pitch, kWidth * 4);
+        }
+        next = band.top + band.rows;
+    };
+    ASSERT_EQ(platform::decodeInBands(assetOf(bytes), take, failure), platform::Banded::Decoded) << failure;
+    EXPECT_EQ(next, 150);
+    EXPECT_TRUE(samePixels(*joined, *whole));
+}
+
+TEST(DecodePicture, OnlyWholeJpegsAreDecodedInBands) {
+    const std::string jpeg = asJpeg(*painting(150));
+    const std::string webp = asWebP(*painting());
+    EXPECT_TRUE(platform::decodesInBands(assetOf(jpeg)));
+    EXPECT_FALSE(platform::decodesInBands(assetOf(webp)));
+
+    int bands = 0;
+    const auto take = [&](const platform::Band&) { ++bands; };
+    std::string failure;
+    EXPECT_EQ(platform::decodeInBands(assetOf(webp), take, failure), platform::Banded::Unsuited);
+    EXPECT_EQ(bands, 0);
+    // Cut inside its pixels: what is missing is made up grey, as libjpeg does, so cut in its tables.
+    const std::string cut = jpeg.substr(0, jpeg.find("\xff\xc4"));
+    EXPECT_EQ(platform::decodeInBands(assetOf(cut), take, failure), platform::Banded::Failed);
+    EXPECT_EQ(failure.rfind("cannot load level1: the picture wall cannot be decoded: ", 0), 0u) << failure;
+    EXPECT_EQ(bands, 0);
 }
