@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "stage/picture_size.h"
 
 namespace platform {
@@ -18,6 +22,10 @@ using namespace stage;
 namespace {
 
 constexpr size_t kDecoders = 5;
+// Decoding as much as this at once is worth a few milliseconds to free memory first.
+constexpr size_t kReleaseBefore = 4 << 20;
+// Bands that may wait to be uploaded, so that their decoders seldom wait for the thread that uploads.
+constexpr size_t kBandsWaiting = 2 << 20;
 // Few, since they need only keep ahead of the player; but on a busy machine two did not finish within a
 // quick tap.
 constexpr size_t kAheadDecoders = 3;
@@ -40,6 +48,14 @@ Surface write(const TextStyle& style, const std::string& text) {
     SDL_Rect inset{border, border, 0, 0};
     if (outlined) SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inset);
     return outlined;
+}
+
+// The heap keeps what a level's content and its pictures leave behind, and a large picture, mapped apart,
+// does not reuse it.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void whiten(SDL_Surface& surface) {
@@ -155,7 +171,6 @@ void Textures::prepare(const DrawList& list) {
         Decoded made;
         Texture filling;  ///< Filled band by band as they are decoded, if the picture is decoded so.
         Banded banded = Banded::Unsuited;
-        size_t bandsTaken = 0;
     };
     std::vector<Job> jobs;
     // Those decoded ahead, or under way there, are taken once the rest have begun.
@@ -200,7 +215,14 @@ void Textures::prepare(const DrawList& list) {
         }
     }
     trim(incoming);  // What this list leaves out makes room before its new pictures are decoded.
-    if (!jobs.empty()) letGo();
+    // Before a room's first wall, or a picture as large, what is freed goes back to the system, so that
+    // the pictures do not pile on top of it. Smaller changes are not slowed for it.
+    size_t coming = 0;
+    for (const Job& job : jobs) coming += static_cast<size_t>(job.pixels) * 4;
+    if (coming >= kReleaseBefore) {
+        letGo();
+        returnFreedMemory();
+    }
     // A picture that can be is decoded straight into its texture, a band at a time, unless its outline is
     // whitened from it.
     for (Job& job : jobs) {
@@ -212,28 +234,38 @@ void Textures::prepare(const DrawList& list) {
     std::ranges::sort(jobs, std::greater(), &Job::pixels);
     std::mutex mutex;
     std::condition_variable ready, taken;
-    // Each job's bands, then the job itself once it is done.
-    std::deque<std::pair<size_t, const Band*>> decoded;
+    // Each job's bands, copied so that its decoder goes on while they wait; then the job, once it is done.
+    struct Ready {
+        size_t job;
+        std::vector<std::uint8_t> band;
+        Band rows{};
+    };
+    std::deque<Ready> decoded;
+    size_t bandBytes = 0;  ///< Of the bands that wait.
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> decoders;
     while (decoders.size() < std::min(kDecoders, jobs.size())) {
         decoders.emplace_back([&] {
             for (size_t mine = next++; mine < jobs.size(); mine = next++) {
                 Job& job = jobs[mine];
-                size_t handed = 0;
                 if (job.filling) {
                     const auto take = [&](const Band& band) {
+                        const size_t bytes = static_cast<size_t>(band.pitch) * band.rows;
+                        const auto* pixels = static_cast<const std::uint8_t*>(band.pixels);
+                        Ready copy{mine, {pixels, pixels + bytes}, band};
+                        copy.rows.pixels = copy.band.data();
                         std::unique_lock lock(mutex);
-                        decoded.emplace_back(mine, &band);
+                        taken.wait(lock,
+                                   [&] { return bandBytes == 0 || bandBytes + bytes <= kBandsWaiting; });
+                        bandBytes += bytes;
+                        decoded.push_back(std::move(copy));
                         ready.notify_one();
-                        ++handed;
-                        taken.wait(lock, [&] { return job.bandsTaken == handed; });
                     };
                     job.banded = decodeInBands(*job.sprite->image, take, job.made.failure);
                 }
                 if (job.banded == Banded::Unsuited) job.made = surfaceOf(*job.sprite, job.silhouette);
                 const std::scoped_lock lock(mutex);
-                decoded.emplace_back(mine, nullptr);
+                decoded.push_back({mine, {}, {}});
                 ready.notify_one();
             }
             SDL_TLSCleanup();  // SDL keeps a decoding error in storage of the thread's own.
@@ -246,14 +278,14 @@ void Textures::prepare(const DrawList& list) {
     for (size_t finished = 0; finished < jobs.size();) {
         std::unique_lock lock(mutex);
         ready.wait(lock, [&] { return !decoded.empty(); });
-        const auto [index, band] = decoded.front();
+        const Ready done = std::move(decoded.front());
         decoded.pop_front();
         lock.unlock();
-        Job& job = jobs[index];
-        if (band) {
-            fill(job.filling.get(), *band);
+        Job& job = jobs[done.job];
+        if (!done.band.empty()) {
+            fill(job.filling.get(), done.rows);
             lock.lock();
-            ++job.bandsTaken;
+            bandBytes -= done.band.size();
             lock.unlock();
             taken.notify_all();
             continue;

@@ -1,5 +1,6 @@
 #include "platform/camera.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
@@ -65,4 +66,37 @@ TEST(Camera, AGlowLooksTheSameWhetherItsPictureIsNewOrWasDrawnBefore) {
     seen.shoot({glowing}, folder.path / "seen.png", 40, 40);
     EXPECT_EQ(folder.read("fresh.png"), folder.read("seen.png"));
     EXPECT_NE(folder.read("fresh.png"), folder.read("plain.png"));  // The glow shows.
+}
+
+// An opaque picture goes into its texture a band of rows at a time: taller than several bands, it must
+// come out as the same pixels would whole.
+TEST(Camera, APictureDecodedInBandsLooksAsItWouldWhole) {
+    const ScratchFolder folder;
+    constexpr int kWidth = 20, kHeight = 150;
+    const platform::Surface painted(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 24, SDL_PIXELFORMAT_RGB24));
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = static_cast<uint8_t*>(painted->pixels) + y * painted->pitch;
+        for (int x = 0; x < kWidth * 3; ++x) row[x] = static_cast<uint8_t>(y * 5 + x * 11);
+    }
+    ASSERT_EQ(IMG_SaveJPG(painted.get(), (folder.path / "p.jpg").c_str(), 90), 0);
+    const std::string jpeg = folder.read("p.jpg");
+    const auto banded =
+        std::make_shared<stage::Asset>(stage::Asset{"wall", {jpeg.begin(), jpeg.end()}, "level1"});
+    std::string failure;
+    const platform::Surface whole = platform::decodePicture(*banded, failure);
+    ASSERT_TRUE(whole) << failure;
+    ASSERT_EQ(IMG_SavePNG(whole.get(), (folder.path / "p.png").c_str()), 0);
+    const std::string png = folder.read("p.png");
+    const auto unbanded =
+        std::make_shared<stage::Asset>(stage::Asset{"wall", {png.begin(), png.end()}, "level1"});
+    ASSERT_TRUE(platform::decodesInBands(*banded));
+    ASSERT_FALSE(platform::decodesInBands(*unbanded));
+
+    const stage::Rect place = stage::kStageRect;  // The shot is of the whole stage.
+    platform::Camera(2).shoot({{.image = banded, .rect = place}}, folder.path / "banded.png", kWidth,
+                              kHeight);
+    platform::Camera(2).shoot({{.image = unbanded, .rect = place}}, folder.path / "whole.png", kWidth,
+                              kHeight);
+    EXPECT_EQ(folder.read("banded.png"), folder.read("whole.png"));
 }
