@@ -325,6 +325,8 @@ void Textures::foresee(const std::vector<AssetPtr>& pictures, size_t needed) {
 }
 
 bool Textures::uploadAhead() {
+    // Asked before taking, so that a picture done while this runs makes it say that more is to come.
+    const bool more = ahead_.busy();
     // One at a time, so that no more wait to be uploaded than the budget of those in flight allows.
     while (std::optional<DecodeQueue<Decoded>::Done> done = ahead_.takeNext()) {
         auto& [picture, made] = *done;
@@ -337,8 +339,7 @@ bool Textures::uploadAhead() {
     }
     dropExpired();
     trim();
-    letGo();
-    return ahead_.busy();
+    return more;
 }
 
 void Textures::dropExpired() {
