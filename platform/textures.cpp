@@ -9,10 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "platform/window.h"
 #include "stage/picture_size.h"
 
 namespace platform {
@@ -48,14 +45,6 @@ Surface write(const TextStyle& style, const std::string& text) {
     SDL_Rect inset{border, border, 0, 0};
     if (outlined) SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inset);
     return outlined;
-}
-
-// The heap keeps what a level's content and its pictures leave behind, and a large picture, mapped apart,
-// does not reuse it.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void whiten(SDL_Surface& surface) {
