@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "levels/levels.h"
+#include "platform/window.h"
 
 namespace app {
 
@@ -44,7 +45,9 @@ shell::Host Game::hostOn(const Machine& machine, const shell::Settings& settings
             .folder = machine.folder,
             .today = machine.today,
             .startLevel = std::bind_front(&Game::startLevel, this),
-            .trace = machine.trace};
+            .trace = machine.trace,
+            // A room's heap is mostly free once it is gone; the strip and the next room need none of it.
+            .levelGone = platform::returnFreedMemory};
 }
 
 void Game::startLevel(Clip& clip, int number, std::shared_ptr<const Content> content) {

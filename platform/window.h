@@ -41,5 +41,7 @@ std::filesystem::path programFolder();
 /// Sets the allocator up for the decoders. A window does so itself, but whoever starts a thread before it
 /// opens must call this first.
 void reuseDecodingMemory();
+/// Gives the system back the pages that the allocator holds free, as a room leaves many behind.
+void returnFreedMemory();
 
 }  // namespace platform

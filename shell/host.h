@@ -29,6 +29,8 @@ struct Host {
     int today;  ///< The day of the month at start-up; it holds for the whole run.
     LevelStarter startLevel;
     Trace trace;
+    /// Called once a level's clips and content are gone.
+    std::function<void()> levelGone = [] {};
 };
 
 }  // namespace shell

@@ -101,7 +101,16 @@ void PlayScreen::unloadLevel() {
     main_.host.stage.scheduler().cancel(loader_);
     reading_ = {};  // After the read under way, if one is.
     main_.sounds.stopAll();
+    const bool attached = level_ != nullptr;
+    const std::weak_ptr<Clip> level = attached ? level_->weak_from_this() : std::weak_ptr<Clip>();
     emptyHolder();
+    if (attached) tellOnceGone(level);
+}
+
+// A removed clip lives until the next advance, and this may be called in the middle of one.
+void PlayScreen::tellOnceGone(std::weak_ptr<Clip> level) {
+    if (level.expired()) return main_.host.levelGone();
+    main_.host.stage.scheduler().after(main_.clip, 0, [this, level] { tellOnceGone(level); });
 }
 
 void PlayScreen::emptyHolder() {

@@ -26,6 +26,7 @@ private:
     void errorHandler(std::string_view reason);
     void checkLastFrame();
     void unloadLevel();
+    void tellOnceGone(std::weak_ptr<stage::Clip> level);
     void emptyHolder();
     void leveCompleteAction();
 

@@ -122,3 +122,27 @@ TEST_F(Shell, APictureOfTheLevelFoundDamagedInPlayRefusesTheLevel) {
     EXPECT_TRUE(clip("LoaderAnim").shown());
     EXPECT_EQ(clip("LoaderAnim").frame(), 2);
 }
+
+TEST_F(Shell, TheHostHearsOfALevelOnlyOnceItIsGone) {
+    std::vector<bool> goneWhenTold;
+    startInLevel();
+    main->host.levelGone = [&] { goneWhenTold.push_back(level.expired()); };
+    finishLevel();  // It leaves in the middle of an advance.
+    run(3);
+    EXPECT_EQ(goneWhenTold, std::vector{true});
+
+    enter("S1");
+    tap("Menu_bt");
+    tap("levelSelect");
+    run(3);
+    EXPECT_EQ(goneWhenTold, (std::vector{true, true}));
+
+    // A level that never came tells nothing.
+    const stage::Vec2 button = clip("S1").bounds().centre();
+    stage->pointer().press(button);
+    stage->pointer().release(button);
+    application.onBackKey();
+    tap("yes_btn");
+    run(5);
+    EXPECT_EQ(goneWhenTold.size(), 2u);
+}

@@ -135,9 +135,12 @@ std::vector<Change> sceneChanges(const std::filesystem::path& content, int level
 Change slowestChange(const std::filesystem::path& content, int level, platform::Renderer& renderer) {
     std::vector<Change> best = sceneChanges(content, level, renderer);
     for (int playing = 1; playing < kPlayings; ++playing) {
+        // Held on, a playing's pictures would keep their textures through the next, as no game does.
+        for (Change& change : best) change.largest.reset();
         const std::vector<Change> again = sceneChanges(content, level, renderer);
         for (size_t i = 0; i < best.size(); ++i) {
             best[i].milliseconds = std::min(best[i].milliseconds, again.at(i).milliseconds);
+            best[i].largest = again.at(i).largest;
         }
     }
     return std::ranges::max(best, {}, &Change::milliseconds);
