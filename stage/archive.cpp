@@ -241,18 +241,22 @@ bool isPicture(const Asset& asset) {
     }
 }
 
-// A large stored entry keeps only its head, and reads the rest again whenever it is used, checksum and
-// all; unless it is a picture whose size the head does not tell. Anything else is held whole.
+// A stored picture keeps only its head, however small, and so does any other large stored entry: the rest
+// is read again whenever it is used, checksum and all; unless it is a picture whose size the head does not
+// tell. Anything else is held whole.
 AssetPtr readAsset(Reader& reader, const std::shared_ptr<const OpenFile>& file, const Entry& entry,
                    const std::string& path, bool held) {
     if (entry.method == kDeflated)
         return std::make_shared<Asset>(Asset{entry.name, inflated(reader, entry), path});
-    const bool whole = held || entry.size <= kHeadBytes;
+    const bool small = entry.size <= kHeadBytes;
     auto asset = std::make_shared<Asset>(
-        Asset{entry.name, stored(reader, entry, whole ? entry.size : kHeadBytes), path});
-    if (whole) return asset;
+        Asset{entry.name, stored(reader, entry, held || small ? entry.size : kHeadBytes), path});
+    if (held) return asset;
     if (isPicture(*asset)) {
         shorten(*asset);
+        if (asset->bytes.size() == entry.size) return asset;
+    } else if (small) {
+        return asset;
     } else if (Asset all{entry.name, stored(reader, entry, entry.size), path}; isPicture(all)) {
         return std::make_shared<Asset>(std::move(all));
     }

@@ -126,8 +126,9 @@ TEST(ContentFile, APictureIsCheckedByItsHeaderBeforeItCanBeDecoded) {
     }
 }
 
-// Large pictures hold only their heads until drawn, and are then read again, as checked as at first.
-TEST(ContentFile, ALargePictureIsReadFromItsFileWhenUsed) {
+// Pictures, however small, hold only their heads until drawn, and are then read again, as checked as at
+// first.
+TEST(ContentFile, APictureIsReadFromItsFileWhenUsed) {
     const json root = {{"picture", {"wall", {0, 0, 800, 480}, {0, 0, 800, 480}}}};
     const std::string png = ::png(1600, 960) + std::string(20'000, 'p');
     // A JPEG whose size comes after a long segment is held whole, so that its size is always known.
@@ -135,7 +136,8 @@ TEST(ContentFile, ALargePictureIsReadFromItsFileWhenUsed) {
         "\xff\xd8\xff\xe1\x17\x72"s + std::string(6'000, 'j') + "\xff\xc0\0\x11\x08\x01\x00\x02\x00"s;
     const ScratchFolder folder;
     const auto file = folder.path / "level1";
-    for (const auto& [picture, heldWhole] : {std::pair{png, false}, {jpeg, true}}) {
+    const std::string small = ::png(16, 16) + std::string(1'000, 'p');
+    for (const auto& [picture, heldWhole] : {std::pair{png, false}, {small, false}, {jpeg, true}}) {
         HandMadeContent content;
         content.add("manifest", HandMadeContent::manifest(root)).add("wall", picture);
         content.write(file);
