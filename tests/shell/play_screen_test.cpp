@@ -28,12 +28,7 @@ TEST_F(Shell, WithAllLevelsOpenAnEndPaysNothingAndFreesTheWalkthroughs) {
 
 TEST_F(Shell, LeavingCancelsAnUnfinishedLoad) {
     startAtStrip();
-    const stage::Vec2 button = clip("S1").bounds().centre();
-    stage->pointer().press(button);
-    stage->pointer().release(button);
-    application.onBackKey();
-    tap("yes_btn");
-    run(5);
+    leaveWhileLoading();
     EXPECT_TRUE(main->on(Screen::LevelSelect));
     EXPECT_TRUE(level.expired());
 }
@@ -138,11 +133,6 @@ TEST_F(Shell, TheHostHearsOfALevelOnlyOnceItIsGone) {
     EXPECT_EQ(goneWhenTold, (std::vector{true, true}));
 
     // A level that never came tells nothing.
-    const stage::Vec2 button = clip("S1").bounds().centre();
-    stage->pointer().press(button);
-    stage->pointer().release(button);
-    application.onBackKey();
-    tap("yes_btn");
-    run(5);
+    leaveWhileLoading();
     EXPECT_EQ(goneWhenTold.size(), 2u);
 }

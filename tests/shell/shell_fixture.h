@@ -49,6 +49,15 @@ protected:
         level.lock()->stopAt("start");
         run(1);
     }
+    // The level's button let go of, and the level left before it has loaded.
+    void leaveWhileLoading() {
+        const stage::Vec2 button = clip("S1").bounds().centre();
+        stage->pointer().press(button);
+        stage->pointer().release(button);
+        application.onBackKey();
+        tap("yes_btn");
+        run(5);
+    }
     void finishLevel() {
         level.lock()->stopAt("gover");
         run(1);
