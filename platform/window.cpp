@@ -51,11 +51,12 @@ void wakeLoop() {
 
 // Left alone, glibc gives each decoding thread a heap of its own. Pictures and their textures, which come
 // and go in every size down to a small piece's, are mapped apart, so that the holes they leave do not
-// swell the heap.
+// swell the heap. So is the GL's drawing state, a block of just over 64 KiB for each texture drawn with in
+// a frame, all freed once the frame is shown.
 void reuseDecodingMemory() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
