@@ -15,7 +15,7 @@ Clip::Clip(Stage& stage, Clip* parent, SymbolPtr symbol)
       parent_(parent),
       symbol_(std::move(symbol)),
       pose_(symbol_->pose),
-      text_(symbol_->text ? symbol_->text->initial : ""),
+      text_(symbol_->text() ? symbol_->text()->initial : ""),
       movedOnTick_(stage.ticks()),
       playing_(symbol_->plays),
       visible_(!symbol_->hidden) {}

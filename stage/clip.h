@@ -124,7 +124,7 @@ public:
     void off(Event event) { on(event, nullptr); }
     const Action& handler(Event event) const { return handlers_[static_cast<size_t>(event)]; }
     bool hasHandlers() const;
-    bool covers() const { return symbol_->cover && symbol_->cover->contains(frame_); }
+    bool covers() const { return symbol_->cover() && symbol_->cover()->contains(frame_); }
     void setInput(bool enabled) { setInput(enabled, enabled); }
     void setInput(bool self, bool children);
     bool ownInput() const { return ownInput_; }

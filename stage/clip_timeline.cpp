@@ -11,7 +11,7 @@ namespace stage {
 std::string_view Clip::label() const {
     std::string_view best;
     int bestFrame = 0;
-    for (const auto& [label, frame] : symbol_->labels) {
+    for (const auto& [label, frame] : symbol_->labels()) {
         if (frame <= frame_ && frame > bestFrame) {
             best = label;
             bestFrame = frame;
@@ -21,8 +21,8 @@ std::string_view Clip::label() const {
 }
 
 int Clip::frameOf(std::string_view label) const {
-    const auto found = symbol_->labels.find(label);
-    if (found == symbol_->labels.end()) throw std::out_of_range(fmt::format("no label \"{}\"", label));
+    const auto found = symbol_->labels().find(label);
+    if (found == symbol_->labels().end()) throw std::out_of_range(fmt::format("no label \"{}\"", label));
     return found->second;
 }
 
@@ -52,7 +52,7 @@ void Clip::advance() {
     if (!playing_ || movedOnTick_ == stage_.ticks()) return;
     const int next = frame_ < frames() ? frame_ + 1 : symbol_->wraps ? 1 : frame_;
     const bool rests = (next == 1 && !symbol_->plays) || (next == frames() && !symbol_->wraps) ||
-                       std::ranges::count(symbol_->stops, next) > 0;
+                       std::ranges::count(symbol_->stops(), next) > 0;
     goTo(next, !rests);
 }
 
