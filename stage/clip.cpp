@@ -63,7 +63,7 @@ void Clip::retire() {
 }
 
 bool Clip::hasHandlers() const {
-    return std::ranges::any_of(handlers_, [](const Action& handler) { return handler != nullptr; });
+    return std::ranges::any_of(wiring_->handlers, [](const Action& handler) { return handler != nullptr; });
 }
 
 void Clip::setInput(bool self, bool children) {

@@ -81,9 +81,9 @@ void Clip::runFrameAction() {
     while (std::exchange(actionDue_, false)) {
         const int frame = frame_;
         // By index and by copy: an action may add actions.
-        for (size_t i = 0; i < actions_.size() && alive_; ++i) {
-            if (actions_[i].first != frame) continue;
-            const Action action = actions_[i].second;
+        for (size_t i = 0; i < wiring_->actions.size() && alive_; ++i) {
+            if (wiring_->actions[i].first != frame) continue;
+            const Action action = wiring_->actions[i].second;
             action();
         }
     }
@@ -120,14 +120,14 @@ std::shared_ptr<Clip> Clip::makeChild(SymbolPtr symbol, Newborn& made) {
 void Clip::announce(const Newborn& made) {
     for (Clip* clip : made) {
         const Clip* outer = clip->parent_;
-        while (outer && !outer->onMade_) outer = outer->parent_;
-        if (outer && clip->alive_) outer->onMade_(*clip);
+        while (outer && !outer->wiring_->onMade) outer = outer->parent_;
+        if (outer && clip->alive_) outer->wiring_->onMade(*clip);
     }
 }
 
 void Clip::start(const Newborn& made) {
     for (Clip* clip : made) {
-        if (clip->alive_ && !clip->moved_ && !clip->actions_.empty()) clip->runFrameAction();
+        if (clip->alive_ && !clip->moved_ && !clip->wiring_->actions.empty()) clip->runFrameAction();
     }
     for (Clip* clip : made) clip->newborn_ = false;
 }
