@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -14,22 +13,33 @@
 
 namespace stage {
 
+/// A content file, open for as long as an asset that it does not hold whole lives.
+class ContentFile;
+
 /// A file inside a content file, still encoded: a picture, a sound or a font.
 struct Asset {
     std::string name;
     /// All of it; or, for one read from its file whenever it is used, enough to know what it is.
     std::vector<std::uint8_t> bytes;
-    std::string file;  ///< The file it was read from, for messages.
-    /// Reads all of one that is not held whole. Throws std::runtime_error, saying why.
-    std::function<std::vector<std::uint8_t>()> readWhole;
+    std::string file;  ///< The file it was read from, for messages; empty if `from` tells it.
+    /// For one not held whole: the content file that it is read from whenever it is used, and where.
+    std::shared_ptr<const ContentFile> from;
+    std::uint64_t at = 0;
+    std::uint32_t size = 0, crc = 0;
+
+    bool heldWhole() const { return !from; }
+    /// The file it was read from.
+    const std::string& fileName() const;
+    /// Reads all of one that is not held whole, checksum and all. Throws std::runtime_error, saying why.
+    std::vector<std::uint8_t> readWhole() const;
 };
 
 /// An asset's bytes for as long as this lives, read from its file if it does not hold them.
 class WholeBytes {
 public:
     explicit WholeBytes(const Asset& asset)
-        : read_(asset.readWhole ? asset.readWhole() : std::vector<std::uint8_t>()),
-          of_(asset.readWhole ? read_ : asset.bytes) {}
+        : read_(asset.heldWhole() ? std::vector<std::uint8_t>() : asset.readWhole()),
+          of_(asset.heldWhole() ? asset.bytes : read_) {}
     WholeBytes(const WholeBytes&) = delete;
     WholeBytes& operator=(const WholeBytes&) = delete;
 
