@@ -58,9 +58,9 @@ bool flag(Value j, std::string_view field) {
     return j.boolean();
 }
 
-std::string text(Value j, std::string_view field) {
+std::string_view text(Value j, std::string_view field) {
     if (!j.isText()) refuse("\"{}\" must be a text, not {}", field, j.shown());
-    return std::string(j.text());
+    return j.text();
 }
 
 Value table(Value j, std::string_view field) {
@@ -135,7 +135,7 @@ SymbolPtr SymbolReader::clip(Value j, const std::string& what) {
     return symbol;
 }
 
-AssetPtr SymbolReader::entry(const std::string& name) const {
+AssetPtr SymbolReader::entry(std::string_view name) const {
     const auto found = archive_.find(name);
     if (found == archive_.end()) throw std::runtime_error(fmt::format("the entry {} is missing", name));
     return found->second;
@@ -215,7 +215,7 @@ void SymbolReader::readFields(Value j, Symbol& symbol) {
     field(kArea, [&](Value v, auto key) { symbol.extras.edit().area = rect(v, key); });
     field(kMask, [&](Value v, auto key) { symbol.extras.edit().mask = rect(v, key); });
     field(kSide, [&](Value v, auto key) {
-        const std::string side = text(v, key);
+        const std::string_view side = text(v, key);
         if (side != "front" && side != "back") refuse("\"{}\" must be front or back, not {}", key, side);
         symbol.side = side == "back" ? Side::Back : Side::Front;
     });
@@ -239,16 +239,17 @@ void SymbolReader::readFields(Value j, Symbol& symbol) {
     });
 }
 
-// A picture's size is known from its header, long before it is decoded.
-AssetPtr SymbolReader::picture(const std::string& name) {
-    AssetPtr image = entry(name);
-    if (checked_.insert(name).second) {
-        try {
-            checkPicture(*image);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("the picture {} cannot be decoded: {}", name, error.what()));
-        }
+// A picture's size is known from its header, long before it is decoded. A room shows most of its pictures
+// in several places, and each is checked once.
+AssetPtr SymbolReader::picture(std::string_view name) {
+    if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+    const AssetPtr image = entry(name);
+    try {
+        checkPicture(*image);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("the picture {} cannot be decoded: {}", name, error.what()));
     }
+    pictures_.emplace(image->name, image);
     return image;
 }
 
