@@ -91,7 +91,7 @@ enum class Side : std::uint8_t { Both, Front, Back };
 /// The least share of its width that a door or lid shows as it turns through edge-on: its edge.
 inline constexpr float kEdgeOn = 0.05f;
 
-/// A value that few symbols have, held apart so that the many others do not pay for its room. It reads
+/// A part that few of many objects have, held apart so that the others do not pay for its room. It reads
 /// as its default while unset.
 template <class T>
 class Seldom {
@@ -124,8 +124,8 @@ private:
 /// A symbol of one frame has no timeline of its own: the `on` and `keys` of its children follow the
 /// nearest timeline around it.
 struct Symbol {
-    /// What most clips do without: a room has thousands of clips, and only some hundreds move, have names
-    /// of two kinds or take taps in a shape of their own.
+    /// What most clips do without: a room has thousands of clips, and only some hundreds move, go by a
+    /// second name or take taps in a shape of their own.
     struct Extras {
         std::string role;    ///< In a wall copy that goes by another name: its name in the close-up.
         std::string copyOf;  ///< For the group that holds a wall copy: the close-up's label.
