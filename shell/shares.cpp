@@ -35,8 +35,10 @@ void Shares::sharemessage() {
     Sharing* sharing = main_.host.services.sharing;
     if (!sharing) return main_.earnCoins.showSharingUnsupported();
     // Read when it is shared, which few players do, rather than held from the start.
-    const Sharing::Item item{"Zirizeva Intersting Game", main_.host.settings._urlStr,
-                             loadImageFile(main_.host.folder.icon()), {800, 800}};
+    const Sharing::Item item{"Zirizeva Intersting Game",
+                             main_.host.settings._urlStr,
+                             loadImageFile(main_.host.folder.icon()),
+                             {800, 800}};
     sharing->share(item, [this](ShareOutcome outcome) {
         if (outcome != ShareOutcome::Finished) return;
         main_.host.trace("Generic share completed.");
