@@ -76,16 +76,16 @@ public:
         if (samples.empty()) return 0;
 
         // Started that far in, a loop still goes round whole.
-        Voice& voice = channels_[*slot];
+        Playing& playing = channels_[*slot];
         const auto length = static_cast<std::int64_t>(samples.size());
         const std::int64_t skipped =
             std::min(length, static_cast<std::int64_t>(playback.offsetMs * kSamplesPerMs));
         const std::int64_t played = playback.loops <= 1 ? length - skipped : length * playback.loops;
-        voice = {++lastChannel_, SDL_GetTicks64() - playback.offsetMs, length / kSamplesPerMs};
+        playing = {++lastChannel_, SDL_GetTicks64() - playback.offsetMs, length / kSamplesPerMs};
         const Lock lock(device_);
         voices_.start(*slot, std::move(samples), static_cast<size_t>(skipped), played);
         voices_.setVolume(*slot, levelOf(playback.volume));
-        return voice.channel;
+        return playing.channel;
     }
 
     void setVolume(Channel channel, float volume) override {
@@ -113,7 +113,8 @@ public:
     }
 
 private:
-    struct Voice {
+    // A voice's playing, as the game knows it.
+    struct Playing {
         Channel channel = 0;
         double startedAt = 0, lengthMs = 0;
     };
@@ -169,7 +170,7 @@ private:
 
     SDL_AudioDeviceID device_ = 0;
     Voices voices_;
-    std::array<Voice, Voices::kCount> channels_;
+    std::array<Playing, Voices::kCount> channels_;
     Channel lastChannel_ = 0;
 };
 
