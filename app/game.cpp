@@ -53,7 +53,7 @@ shell::Host Game::hostOn(const Machine& machine, const shell::Settings& settings
 void Game::startLevel(Clip& clip, int number, std::shared_ptr<const Content> content) {
     const room::Level* level = levels::find(number);
     if (!level) throw std::runtime_error("this program has no such level");
-    if (!clip.symbol().labels.contains("start")) throw std::runtime_error("it holds no room");
+    if (!clip.symbol().labels().contains("start")) throw std::runtime_error("it holds no room");
     levelEnded_ = false;
     level_ = room::LevelRoot::attach(clip, *level,
                                      {std::move(content), shell_.host.audio, random_,

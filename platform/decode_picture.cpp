@@ -180,7 +180,8 @@ Surface decode(const Asset& image) {
 }
 
 std::string failureOf(const Asset& image, const char* why) {
-    return fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.file, image.name, why);
+    return fmt::format("cannot load {}: the picture {} cannot be decoded: {}", image.fileName(), image.name,
+                       why);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void Reel::showRewardedVideo(const std::string&) {
     for (size_t n = 1; n <= pictures.size(); ++n) {
         Clip* slide = clip_->find(fmt::format("slide{}", n));
         if (!slide) break;
-        slide->add(imageSymbol(pictures[nextPicture_++ % pictures.size()], slide->symbol().area.value()));
+        slide->add(imageSymbol(pictures[nextPicture_++ % pictures.size()], slide->symbol().area().value()));
     }
     (*clip_)["close_bt"].on(Event::Tap, [this] { close(); });
     clip_->at(clip_->frames(), [this] {

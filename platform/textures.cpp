@@ -297,7 +297,7 @@ void Textures::prepare(const DrawList& list) {
 void Textures::upload(Entry& entry, Decoded made) {
     if (!made.failure.empty()) {
         if (const auto source = entry.source.lock())
-            damaged_.push_back({source->file, std::move(made.failure)});
+            damaged_.push_back({source->fileName(), std::move(made.failure)});
     }
     if (!made.surface) return;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));

@@ -21,13 +21,13 @@ public:
     std::vector<std::string> run() {
         check(level_.anywhere(), room_);
         for (const auto& [label, scene] : level_.scenes()) {
-            if (room_.labels.contains(label)) {
-                check(scene, onFrame(room_.labels.at(label)));
+            if (room_.labels().contains(label)) {
+                check(scene, onFrame(room_.labels().at(label)));
             } else {
                 complain(scene.label.place(), "the staging has no scene " + label);
             }
         }
-        for (const auto& [label, frame] : room_.labels) {
+        for (const auto& [label, frame] : room_.labels()) {
             if (!level_.scenes().contains(label)) complain(label, "the rules have no such scene");
         }
         for (const auto& child : room_.children) {
@@ -52,7 +52,7 @@ private:
         for (const auto& [path, frame, kind, holds] : scene.mentions) {
             if (kind == Mention::Kind::Flag) continue;
             if (kind == Mention::Kind::Scene) {
-                if (!room_.labels.contains(path.text))
+                if (!room_.labels().contains(path.text))
                     complain(path.place(), "there is no scene " + path.text);
                 continue;
             }
@@ -62,11 +62,11 @@ private:
                 complain(path.place(), fmt::format("{} has no clip {}", scene.label.text, path.text));
             } else if (std::ranges::none_of(found, longEnough)) {
                 complain(path.place(),
-                         fmt::format("{} has no frame {} ({})", path.text, frame, found[0]->source));
+                         fmt::format("{} has no frame {} ({})", path.text, frame, found[0]->source()));
             } else if (kind == Mention::Kind::Wheel &&
                        (!found[0]->wraps || found[0]->frames < kFewestFaces)) {
-                complain(found[0]->source, fmt::format("the wheel {} must wrap and have {} faces or more",
-                                                       path.text, kFewestFaces));
+                complain(found[0]->source(), fmt::format("the wheel {} must wrap and have {} faces or more",
+                                                         path.text, kFewestFaces));
             }
             for (size_t end = 0; end != std::string::npos;) {
                 end = path.text.find('.', end + 1);
@@ -77,9 +77,9 @@ private:
     }
 
     void findStrangers(const Symbol& symbol) {
-        if (!symbol.copyOf.empty()) return;
+        if (!symbol.copyOf().empty()) return;
         if (!symbol.name.empty() && !known_.contains(&symbol))
-            complain(symbol.source, "no rule names " + symbol.name);
+            complain(symbol.source(), "no rule names " + symbol.name);
         for (const auto& child : symbol.children) findStrangers(*child);
     }
 

@@ -18,7 +18,7 @@ std::weak_ptr<LevelRoot> LevelRoot::attach(Clip& clip, const Level& level, Surro
 LevelRoot::LevelRoot(Clip& clip, const Level& level, Surroundings surroundings)
     : clip_(clip), level_(level), surroundings_(std::move(surroundings)) {
     clip.onMade([this](Clip& made) {
-        if (made.parent() == &clip_ && !made.symbol().labels.empty())
+        if (made.parent() == &clip_ && !made.symbol().labels().empty())
             room_ = std::make_unique<RoomClip>(made, *this, level_, surroundings_);
     });
     clip.at(1, [this] { clip_.stage().scheduler().after(clip_, 0, [this] { clip_.stopAt("start"); }); });

@@ -16,7 +16,7 @@ RoomClip::RoomClip(Clip& clip, LevelRoot& root, const Level& level, const Surrou
       level_(level),
       surroundings_(surroundings),
       sound_(level.layout, surroundings, flags_) {
-    for (const auto& [label, frame] : clip.symbol().labels) {
+    for (const auto& [label, frame] : clip.symbol().labels()) {
         const auto rules = level.scenes().find(label);
         if (rules == level.scenes().end()) continue;
         scenesByFrame_[frame] = &rules->second;
@@ -49,7 +49,7 @@ const Scene& RoomClip::scene() const {
 }
 
 void RoomClip::goTo(const Path& scene) {
-    if (!clip_.symbol().labels.contains(scene.text))
+    if (!clip_.symbol().labels().contains(scene.text))
         return reportFault(scene.place() + ": there is no scene " + scene.text);
     rememberWall();
     seen_.note(clip_, sceneLabel());
@@ -70,8 +70,8 @@ void RoomClip::setInput(bool on, bool levelWide) {
 }
 
 const Scene* RoomClip::original(const Clip& copy) const {
-    if (copy.symbol().copyOf.empty()) return nullptr;
-    const auto found = level_.scenes().find(copy.symbol().copyOf);
+    if (copy.symbol().copyOf().empty()) return nullptr;
+    const auto found = level_.scenes().find(copy.symbol().copyOf());
     return found == level_.scenes().end() ? nullptr : &found->second;
 }
 
@@ -86,7 +86,7 @@ void RoomClip::enterScene() {
         // Nothing in it takes part in play; of the walls that could stand behind a tray item's
         // close-up, the one the player is on shows.
         if (clip.ownInput() || clip.childInput()) clip.setInput(false, false);
-        if (symbol.hidden) clip.setVisible(symbol.copyOf == wallShown_);
+        if (symbol.hidden) clip.setVisible(symbol.copyOf() == wallShown_);
     });
     // Inner copies first, and the scene's own rows last, so that the outer has the last word.
     for (Clip* copy : copiesShown()) original(*copy)->enter({*this, nullptr, copy});
@@ -156,8 +156,8 @@ stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, con
     // All that the scene a press leads to may show comes first, what its rules show on entry too.
     std::vector<stage::AssetPtr> first;
     for (const std::string& label : scenes) {
-        const auto frame = clip_.symbol().labels.find(label);
-        if (frame == clip_.symbol().labels.end()) continue;
+        const auto frame = clip_.symbol().labels().find(label);
+        if (frame == clip_.symbol().labels().end()) continue;
         foresight.add(frame->second);
         if (pressLeads && label == scenes.front()) first = foresight.pictures();
     }
@@ -177,7 +177,7 @@ template <class Visit>
 void forEachOwnClip(Clip& clip, const std::string& path, Visit&& visit) {
     for (const auto& child : clip.children()) {
         const stage::Symbol& symbol = child->symbol();
-        if (symbol.backdrop || !symbol.copyOf.empty()) continue;
+        if (symbol.backdrop || !symbol.copyOf().empty()) continue;
         const std::string inner = child->name().empty() ? path : path + "." + child->name();
         if (!child->name().empty()) visit(*child, inner);
         forEachOwnClip(*child, inner, visit);
@@ -229,7 +229,7 @@ void RoomClip::wire(Clip& made) {
 }
 
 bool RoomClip::givesFrom(const Clip& copy) const {
-    return std::ranges::count(scene().givingCopies, copy.symbol().copyOf) > 0;
+    return std::ranges::count(scene().givingCopies, copy.symbol().copyOf()) > 0;
 }
 
 void RoomClip::reportFault(std::string fault) {

@@ -127,7 +127,8 @@ void Scene::rewatch(const Context& context) const {
 }
 
 void Scene::wire(const Context& context, Clip& made) const {
-    const std::string& name = context.copy && !made.symbol().role.empty() ? made.symbol().role : made.name();
+    const std::string& name =
+        context.copy && !made.symbol().role().empty() ? made.symbol().role() : made.name();
     for (auto [entry, end] = wirings_.equal_range(name); entry != end; ++entry) {
         if (context.tryFind(entry->second.clip) == &made)
             entry->second.wire({context.room, &made, context.copy});

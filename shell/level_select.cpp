@@ -59,7 +59,7 @@ void LevelSelect::showRooms() {
     for (int level = 1; level <= kLevels; ++level) {
         Clip& pane = button(level)["pane"];
         const AssetPtr preview = main_.host.folder.preview(level);
-        if (preview) pane.add(imageSymbol(preview, pane.symbol().area.value()));
+        if (preview) pane.add(imageSymbol(preview, pane.symbol().area().value()));
         button(level)["frost"].setVisible(!preview);
         const bool available = main_.host.folder.hasLevel(level);
         button(level)["unavailable"].setVisible(!available);

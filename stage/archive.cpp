@@ -36,15 +36,20 @@ std::uint32_t little(const std::uint8_t* at, int bytes) {
     return value;
 }
 
-// Open for as long as an asset read from it lives. Reads from any thread, each at its own place.
-class OpenFile {
+}  // namespace
+
+// Reads from any thread, each at its own place.
+class ContentFile {
 public:
-    explicit OpenFile(const std::filesystem::path& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
+    explicit ContentFile(const std::filesystem::path& path)
+        : path_(path.string()), descriptor_(::open(path.c_str(), O_RDONLY)) {
         if (descriptor_ < 0) throw std::runtime_error(std::strerror(errno));
     }
-    ~OpenFile() { ::close(descriptor_); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+    ~ContentFile() { ::close(descriptor_); }
+    ContentFile(const ContentFile&) = delete;
+    ContentFile& operator=(const ContentFile&) = delete;
+
+    const std::string& path() const { return path_; }
 
     std::uint64_t size() const {
         struct stat status;
@@ -63,8 +68,11 @@ public:
     }
 
 private:
+    std::string path_;
     int descriptor_;
 };
+
+namespace {
 
 struct Entry {
     std::string name;
@@ -80,7 +88,7 @@ struct Entry {
 }
 
 // The central directory, every entry checked against the limits before anything is unpacked.
-std::vector<Entry> directoryOf(const OpenFile& file) {
+std::vector<Entry> directoryOf(const ContentFile& file) {
     const std::uint64_t fileSize = file.size();
     // The end record, after which only a comment of at most 64 KiB may follow.
     const size_t tail = static_cast<size_t>(std::min<std::uint64_t>(fileSize, kEndSize + 0xffff));
@@ -141,7 +149,7 @@ std::vector<Entry> directoryOf(const OpenFile& file) {
 // The file front to back, a window at a time, so that a thousand small entries cost a few reads.
 class Reader {
 public:
-    explicit Reader(const OpenFile& file) : file_(file), size_(file.size()), window_(kWindow) {}
+    explicit Reader(const ContentFile& file) : file_(file), size_(file.size()), window_(kWindow) {}
 
     /// The `length` bytes at `at`, no more than a window. Null if the file ends first.
     const std::uint8_t* view(std::uint64_t at, size_t length) {
@@ -169,7 +177,7 @@ public:
     }
 
 private:
-    const OpenFile& file_;
+    const ContentFile& file_;
     const std::uint64_t size_;
     std::vector<std::uint8_t> window_;
     std::uint64_t start_ = 0;
@@ -244,46 +252,58 @@ bool isPicture(const Asset& asset) {
 // A stored picture keeps only its head, however small, and so does any other large stored entry: the rest
 // is read again whenever it is used, checksum and all; unless it is a picture whose size the head does not
 // tell. Anything else is held whole.
-AssetPtr readAsset(Reader& reader, const std::shared_ptr<const OpenFile>& file, const Entry& entry,
-                   const std::string& path, bool held) {
-    if (entry.method == kDeflated)
-        return std::make_shared<Asset>(Asset{entry.name, inflated(reader, entry), path});
+AssetPtr readAsset(Reader& reader, const std::shared_ptr<const ContentFile>& file, const Entry& entry,
+                   bool held) {
+    const auto whole = [&](std::vector<std::uint8_t> bytes) {
+        return std::make_shared<Asset>(Asset{entry.name, std::move(bytes), file->path()});
+    };
+    if (entry.method == kDeflated) return whole(inflated(reader, entry));
     const bool small = entry.size <= kHeadBytes;
     auto asset = std::make_shared<Asset>(
-        Asset{entry.name, stored(reader, entry, held || small ? entry.size : kHeadBytes), path});
-    if (held) return asset;
+        Asset{entry.name, stored(reader, entry, held || small ? entry.size : kHeadBytes)});
+    if (held) return whole(std::move(asset->bytes));
     if (isPicture(*asset)) {
         shorten(*asset);
-        if (asset->bytes.size() == entry.size) return asset;
+        if (asset->bytes.size() == entry.size) return whole(std::move(asset->bytes));
     } else if (small) {
-        return asset;
-    } else if (Asset all{entry.name, stored(reader, entry, entry.size), path}; isPicture(all)) {
-        return std::make_shared<Asset>(std::move(all));
+        return whole(std::move(asset->bytes));
+    } else if (Asset all{entry.name, stored(reader, entry, entry.size)}; isPicture(all)) {
+        return whole(std::move(all.bytes));
     }
-    asset->readWhole = [file, entry] {
-        std::vector<std::uint8_t> bytes(entry.size);
-        if (!file->read(entry.data, bytes.size(), bytes.data()) ||
-            crc32_z(crc32(0, nullptr, 0), bytes.data(), bytes.size()) != entry.crc)
-            damaged(entry.name);
-        return bytes;
-    };
+    asset->from = file;
+    asset->at = entry.data;
+    asset->size = static_cast<std::uint32_t>(entry.size);
+    asset->crc = entry.crc;
     return asset;
 }
 
 }  // namespace
 
 Archive readArchive(const std::filesystem::path& file, const std::set<std::string, std::less<>>& held) {
-    const auto open = std::make_shared<const OpenFile>(file);
+    const auto open = std::make_shared<const ContentFile>(file);
     std::vector<Entry> entries = directoryOf(*open);
     std::ranges::sort(entries, {}, &Entry::header);
     Reader reader(*open);
     Archive archive;
     for (Entry& entry : entries) {
         locate(reader, entry);
-        AssetPtr asset = readAsset(reader, open, entry, file.string(), held.contains(entry.name));
+        AssetPtr asset = readAsset(reader, open, entry, held.contains(entry.name));
         archive[asset->name] = std::move(asset);
     }
     return archive;
+}
+
+const std::string& Asset::fileName() const {
+    return from ? from->path() : file;
+}
+
+std::vector<std::uint8_t> Asset::readWhole() const {
+    if (!from) return bytes;
+    std::vector<std::uint8_t> whole(size);
+    if (!from->read(at, whole.size(), whole.data()) ||
+        crc32_z(crc32(0, nullptr, 0), whole.data(), whole.size()) != crc)
+        damaged(name);
+    return whole;
 }
 
 }  // namespace stage

@@ -56,6 +56,9 @@ Tree::Tree(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
     };
     std::vector<Open> open;
     Bytes in(bytes);
+    // Each value takes a byte at least, so this never grows: growing would hold the old list and the new
+    // at once. The pages past the last value are never written, and so never taken from the system.
+    nodes_.reserve(bytes.size());
     size_t values = 0;
     const auto text = [&](std::uint64_t length) {
         Node& node = nodes_.back();
@@ -176,11 +179,11 @@ Tree::Tree(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
         }
         if (!open.empty() && open.back().node == nodes_.size() - 1) {
             if (open.back().left) continue;  // Its first value follows.
-            open.pop_back();                 // Empty.
+            nodes_.back().after = static_cast<std::uint32_t>(nodes_.size());
+            open.pop_back();  // Empty.
         }
-        nodes_.back().next = static_cast<std::uint32_t>(nodes_.size());
         while (!open.empty() && --open.back().left == 0) {
-            nodes_[open.back().node].next = static_cast<std::uint32_t>(nodes_.size());
+            nodes_[open.back().node].after = static_cast<std::uint32_t>(nodes_.size());
             open.pop_back();
         }
     } while (!open.empty());

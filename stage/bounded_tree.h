@@ -25,16 +25,25 @@ public:
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Float, Text, Binary, List, Table };
 
 private:
+    // Sixteen bytes, since a room's tree has hundreds of thousands: only a list or a table needs to say
+    // where the values it holds end, and it has no number of its own to keep.
     struct Node {
         Kind kind;
+        bool isUnsigned = false;  ///< An Integer above the largest signed one.
         std::uint32_t count = 0;  ///< Items or pairs; a text's length.
-        std::uint32_t next = 0;   ///< The node after this one and all it holds.
         union {
             std::int64_t whole = 0;  ///< Integer, Boolean; a text's offset in the bytes.
             double real;             ///< Float.
+            std::uint32_t after;     ///< List, Table: the node after it and all it holds.
         };
-        bool isUnsigned = false;  ///< An Integer above the largest signed one.
     };
+    static_assert(sizeof(Node) == 16);
+
+    /// The node after this one and all it holds.
+    std::uint32_t next(std::uint32_t at) const {
+        const Node& node = nodes_[at];
+        return node.kind == Kind::List || node.kind == Kind::Table ? node.after : at + 1;
+    }
 
 public:
     /// A value in the tree, cheap to copy; it lives as long as the tree.
@@ -59,7 +68,7 @@ public:
         public:
             Value operator*() const { return {tree_, at_}; }
             Iterator& operator++() {
-                at_ = tree_->nodes_[at_].next;
+                at_ = tree_->next(at_);
                 return *this;
             }
             bool operator==(const Iterator&) const = default;
@@ -70,8 +79,8 @@ public:
             const Tree* tree_;
             std::uint32_t at_;
         };
-        Iterator begin() const { return {tree_, size() ? at_ + 1 : node().next}; }
-        Iterator end() const { return {tree_, node().next}; }
+        Iterator begin() const { return {tree_, at_ + 1}; }
+        Iterator end() const { return {tree_, tree_->next(at_)}; }
 
         /// Calls `take` with each key of a table and its value, in order.
         template <class Take>

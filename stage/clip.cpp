@@ -15,7 +15,7 @@ Clip::Clip(Stage& stage, Clip* parent, SymbolPtr symbol)
       parent_(parent),
       symbol_(std::move(symbol)),
       pose_(symbol_->pose),
-      text_(symbol_->text ? symbol_->text->initial : ""),
+      text_(symbol_->text() ? symbol_->text()->initial : ""),
       movedOnTick_(stage.ticks()),
       playing_(symbol_->plays),
       visible_(!symbol_->hidden) {}
@@ -63,7 +63,7 @@ void Clip::retire() {
 }
 
 bool Clip::hasHandlers() const {
-    return std::ranges::any_of(handlers_, [](const Action& handler) { return handler != nullptr; });
+    return std::ranges::any_of(wiring_->handlers, [](const Action& handler) { return handler != nullptr; });
 }
 
 void Clip::setInput(bool self, bool children) {

@@ -49,7 +49,7 @@ public:
     Clip& add(SymbolPtr symbol, const std::function<void(Clip&)>& prepare = {});
     void remove();
     /// Called for every clip made below this one from now on, before any frame action concerns it.
-    void onMade(std::function<void(Clip&)> hook) { onMade_ = std::move(hook); }
+    void onMade(std::function<void(Clip&)> hook) { wiring_.edit().onMade = std::move(hook); }
     /// Ties an object's life to the clip's.
     void keep(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
     /// What its rules remember for as long as it lives, made on first use. A clip has one type of it.
@@ -73,7 +73,7 @@ public:
     /// Shows the step onto this frame from the one before as it would glide, even if the clip was just made.
     void glideIn();
     /// Adds to what runs whenever the clip reaches that frame.
-    void at(int frame, Action action) { actions_.emplace_back(frame, std::move(action)); }
+    void at(int frame, Action action) { wiring_.edit().actions.emplace_back(frame, std::move(action)); }
     void at(std::string_view label, Action action) { at(frameOf(label), std::move(action)); }
 
     // Look
@@ -120,11 +120,13 @@ public:
 
     // Input
     /// A clip has one handler for each event; this replaces it.
-    void on(Event event, Action handler) { handlers_[static_cast<size_t>(event)] = std::move(handler); }
+    void on(Event event, Action handler) {
+        wiring_.edit().handlers[static_cast<size_t>(event)] = std::move(handler);
+    }
     void off(Event event) { on(event, nullptr); }
-    const Action& handler(Event event) const { return handlers_[static_cast<size_t>(event)]; }
+    const Action& handler(Event event) const { return wiring_->handlers[static_cast<size_t>(event)]; }
     bool hasHandlers() const;
-    bool covers() const { return symbol_->cover && symbol_->cover->contains(frame_); }
+    bool covers() const { return symbol_->cover() && symbol_->cover()->contains(frame_); }
     void setInput(bool enabled) { setInput(enabled, enabled); }
     void setInput(bool self, bool children);
     bool ownInput() const { return ownInput_; }
@@ -159,9 +161,13 @@ private:
     std::vector<std::shared_ptr<void>> kept_;
     std::any state_;
     std::vector<std::shared_ptr<Clip>> children_;
-    std::function<void(Clip&)> onMade_;
-    std::vector<std::pair<int, Action>> actions_;
-    std::array<Action, 5> handlers_;
+    /// What the rules attach, which most of a room's clips never have.
+    struct Wiring {
+        std::function<void(Clip&)> onMade;
+        std::vector<std::pair<int, Action>> actions;
+        std::array<Action, 5> handlers;
+    };
+    Seldom<Wiring> wiring_;
 
     Pose pose_;
     std::optional<Color> glow_;

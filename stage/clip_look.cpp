@@ -73,9 +73,9 @@ void Clip::shake() {
 }
 
 Clip::Placement Clip::placementAt(float frame) const {
-    if (symbol_->keys.empty()) return {pose_.transform(), pose_.opacity};
+    if (symbol_->keys().empty()) return {pose_.transform(), pose_.opacity};
     const Pose keyed = symbol_->keyedPose(frame);
-    const Vec2 pivot = symbol_->pivot;
+    const Vec2 pivot = symbol_->pivot();
     return {pose_.transform() * Transform::translation(pivot) * keyed.transform() *
                 Transform::translation(pivot * -1),
             pose_.opacity * keyed.opacity};
@@ -120,7 +120,7 @@ Transform Clip::toStage() const {
 }
 
 Rect Clip::boundsUnder(const Transform& toStage) const {
-    if (symbol_->area) return toStage(*symbol_->area);
+    if (symbol_->area()) return toStage(*symbol_->area());
     Rect bounds = symbol_->picture ? toStage(symbol_->picture->solid) : Rect{};
     for (const auto& child : children_) {
         if (!child->symbol_->ghost)

@@ -11,7 +11,7 @@ namespace stage {
 std::string_view Clip::label() const {
     std::string_view best;
     int bestFrame = 0;
-    for (const auto& [label, frame] : symbol_->labels) {
+    for (const auto& [label, frame] : symbol_->labels()) {
         if (frame <= frame_ && frame > bestFrame) {
             best = label;
             bestFrame = frame;
@@ -21,8 +21,8 @@ std::string_view Clip::label() const {
 }
 
 int Clip::frameOf(std::string_view label) const {
-    const auto found = symbol_->labels.find(label);
-    if (found == symbol_->labels.end()) throw std::out_of_range(fmt::format("no label \"{}\"", label));
+    const auto found = symbol_->labels().find(label);
+    if (found == symbol_->labels().end()) throw std::out_of_range(fmt::format("no label \"{}\"", label));
     return found->second;
 }
 
@@ -52,7 +52,7 @@ void Clip::advance() {
     if (!playing_ || movedOnTick_ == stage_.ticks()) return;
     const int next = frame_ < frames() ? frame_ + 1 : symbol_->wraps ? 1 : frame_;
     const bool rests = (next == 1 && !symbol_->plays) || (next == frames() && !symbol_->wraps) ||
-                       std::ranges::count(symbol_->stops, next) > 0;
+                       std::ranges::count(symbol_->stops(), next) > 0;
     goTo(next, !rests);
 }
 
@@ -81,9 +81,9 @@ void Clip::runFrameAction() {
     while (std::exchange(actionDue_, false)) {
         const int frame = frame_;
         // By index and by copy: an action may add actions.
-        for (size_t i = 0; i < actions_.size() && alive_; ++i) {
-            if (actions_[i].first != frame) continue;
-            const Action action = actions_[i].second;
+        for (size_t i = 0; i < wiring_->actions.size() && alive_; ++i) {
+            if (wiring_->actions[i].first != frame) continue;
+            const Action action = wiring_->actions[i].second;
             action();
         }
     }
@@ -120,14 +120,14 @@ std::shared_ptr<Clip> Clip::makeChild(SymbolPtr symbol, Newborn& made) {
 void Clip::announce(const Newborn& made) {
     for (Clip* clip : made) {
         const Clip* outer = clip->parent_;
-        while (outer && !outer->onMade_) outer = outer->parent_;
-        if (outer && clip->alive_) outer->onMade_(*clip);
+        while (outer && !outer->wiring_->onMade) outer = outer->parent_;
+        if (outer && clip->alive_) outer->wiring_->onMade(*clip);
     }
 }
 
 void Clip::start(const Newborn& made) {
     for (Clip* clip : made) {
-        if (clip->alive_ && !clip->moved_ && !clip->actions_.empty()) clip->runFrameAction();
+        if (clip->alive_ && !clip->moved_ && !clip->wiring_->actions.empty()) clip->runFrameAction();
     }
     for (Clip* clip : made) clip->newborn_ = false;
 }

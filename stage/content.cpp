@@ -30,7 +30,7 @@ std::shared_ptr<const Content> Content::load(const std::filesystem::path& file) 
         });
         sounds.eachPair([&](std::string_view name, Tree::Value sound) {
             if (!sound.isText()) throw std::runtime_error(fmt::format("the sound {} names no entry", name));
-            content->sounds[std::string(name)] = reader.entry(std::string(sound.text()));
+            content->sounds[std::string(name)] = reader.entry(sound.text());
         });
         return content;
     } catch (const std::exception& error) {

@@ -25,8 +25,8 @@ struct Collector {
             state.brightness = kPressedBrightness;
         }
         if (clip.glow()) state.glow = clip.glow();
-        if (symbol.mask)
-            state.mask = state.transform(*symbol.mask).intersection(state.mask.value_or(kStageRect));
+        if (symbol.mask())
+            state.mask = state.transform(*symbol.mask()).intersection(state.mask.value_or(kStageRect));
 
         if (symbol.picture &&
             state.transform(symbol.picture->drawn).overlaps(state.mask.value_or(kStageRect))) {
@@ -34,9 +34,9 @@ struct Collector {
             sprite.image = symbol.picture->image;
             sprite.rect = symbol.picture->drawn;
         }
-        if (symbol.text && !clip.text().empty()) {
+        if (symbol.text() && !clip.text().empty()) {
             Sprite& sprite = list.emplace_back(state);
-            sprite.style = symbol.text;
+            sprite.style = symbol.text();
             sprite.text = clip.text();
         }
         for (const auto& child : clip.children()) {

@@ -5,7 +5,7 @@ namespace {
 
 // A wall copy's clips answer to their names in the close-up.
 std::string_view nameOf(const Symbol& symbol) {
-    return symbol.role.empty() ? symbol.name : symbol.role;
+    return symbol.role().empty() ? symbol.name : symbol.role();
 }
 
 std::string inside(const std::string& path, std::string_view name) {
@@ -22,8 +22,8 @@ std::vector<int> onwardFrames(const Clip& clip) {
     std::vector<int> onward;
     const int frame = clip.frame(), last = clip.frames();
     if (frame < last || clip.symbol().wraps) onward.push_back(frame < last ? frame + 1 : 1);
-    const auto stop = std::ranges::upper_bound(clip.symbol().stops, frame);
-    const int rest = stop == clip.symbol().stops.end() ? last : *stop;
+    const auto stop = std::ranges::upper_bound(clip.symbol().stops(), frame);
+    const int rest = stop == clip.symbol().stops().end() ? last : *stop;
     if (rest != frame && std::ranges::find(onward, rest) == onward.end()) onward.push_back(rest);
     return onward;
 }
@@ -41,10 +41,10 @@ void LastSeen::note(const Clip& timeline, std::string_view scene) {
                 look = {child->frame(), child->visible(), {}};
                 if (child->playing()) look.next = onwardFrames(*child);
             }
-            if (symbol.copyOf.empty())
+            if (symbol.copyOf().empty())
                 self(self, *child, within, own);
             else
-                self(self, *child, symbol.copyOf, {});
+                self(self, *child, symbol.copyOf(), {});
         }
     };
     visit(visit, timeline, scene, {});
@@ -57,8 +57,8 @@ void LastSeen::notePress(const Clip& pressed, const Clip& timeline, std::string_
         std::string path;
         std::string_view within = scene;
         for (const Clip* outer = clip; outer && outer != &timeline; outer = outer->parent()) {
-            if (!outer->symbol().copyOf.empty()) {
-                within = outer->symbol().copyOf;
+            if (!outer->symbol().copyOf().empty()) {
+                within = outer->symbol().copyOf();
                 break;
             }
             const std::string_view name = nameOf(outer->symbol());
@@ -83,7 +83,7 @@ struct Foresight::Visit {
     // `scene` is the one whose rules name the clip: the timeline's, or the close-up of the copy it is in.
     void operator()(const Symbol& symbol, int frame, bool surely, std::string_view scene,
                     const std::string& path) {
-        if (symbol.hidden && symbol.backdrop && symbol.copyOf != into.wall_) return;
+        if (symbol.hidden && symbol.backdrop && symbol.copyOf() != into.wall_) return;
         if (!symbol.on.contains(frame)) return;
         const std::string own = inside(path, nameOf(symbol));
         const LastSeen::Look* look =
@@ -96,8 +96,8 @@ struct Foresight::Visit {
             into.sure_.push_back(image);
         }
 
-        const std::string_view within = symbol.copyOf.empty() ? scene : std::string_view(symbol.copyOf);
-        const std::string& under = symbol.copyOf.empty() ? own : std::string();
+        const std::string_view within = symbol.copyOf().empty() ? scene : std::string_view(symbol.copyOf());
+        const std::string& under = symbol.copyOf().empty() ? own : std::string();
         if (symbol.frames <= 1) {
             for (const auto& child : symbol.children) (*this)(*child, frame, surely, within, under);
             return;
@@ -113,7 +113,7 @@ struct Foresight::Visit {
 
 void Foresight::add(int frame) {
     std::string_view scene;
-    for (const auto& [label, at] : timeline_.labels) {
+    for (const auto& [label, at] : timeline_.labels()) {
         if (at == frame) scene = label;
     }
     for (const auto& child : timeline_.children) Visit{*this}(*child, frame, true, scene, {});

@@ -6,6 +6,7 @@
 namespace stage {
 
 Pose Symbol::keyedPose(float frame) const {
+    const std::vector<Key>& keys = this->keys();
     if (keys.empty()) return {};
     const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.frame > frame; });
     if (next == keys.begin()) return next->pose;

@@ -58,9 +58,9 @@ bool flag(Value j, std::string_view field) {
     return j.boolean();
 }
 
-std::string text(Value j, std::string_view field) {
+std::string_view text(Value j, std::string_view field) {
     if (!j.isText()) refuse("\"{}\" must be a text, not {}", field, j.shown());
-    return std::string(j.text());
+    return j.text();
 }
 
 Value table(Value j, std::string_view field) {
@@ -96,7 +96,7 @@ FrameRange range(Value j, std::string_view field) {
 
 std::string describe(const Symbol& symbol, const std::string& what) {
     std::string who = symbol.name.empty() ? what : "the clip " + symbol.name;
-    return symbol.source.empty() ? who : fmt::format("{} ({})", who, symbol.source);
+    return symbol.source().empty() ? who : fmt::format("{} ({})", who, symbol.source());
 }
 
 std::vector<Key> keys(Value j, std::string_view field) {
@@ -135,7 +135,7 @@ SymbolPtr SymbolReader::clip(Value j, const std::string& what) {
     return symbol;
 }
 
-AssetPtr SymbolReader::entry(const std::string& name) const {
+AssetPtr SymbolReader::entry(std::string_view name) const {
     const auto found = archive_.find(name);
     if (found == archive_.end()) throw std::runtime_error(fmt::format("the entry {} is missing", name));
     return found->second;
@@ -188,33 +188,34 @@ void SymbolReader::readFields(Value j, Symbol& symbol) {
         if (given[which]) read(*given[which], kFieldNames[which]);
     };
     field(kName, [&](Value v, auto key) { symbol.name = text(v, key); });
-    field(kSource, [&](Value v, auto key) { symbol.source = text(v, key); });
-    field(kRole, [&](Value v, auto key) { symbol.role = text(v, key); });
-    field(kCopyOf, [&](Value v, auto key) { symbol.copyOf = text(v, key); });
+    field(kSource, [&](Value v, auto key) { symbol.extras.edit().source = text(v, key); });
+    field(kRole, [&](Value v, auto key) { symbol.extras.edit().role = text(v, key); });
+    field(kCopyOf, [&](Value v, auto key) { symbol.extras.edit().copyOf = text(v, key); });
     field(kBackdrop, [&](Value v, auto key) { symbol.backdrop = flag(v, key); });
     field(kPose, [&](Value v, auto key) { symbol.pose = pose(v, key); });
     field(kOn, [&](Value v, auto key) { symbol.on = range(v, key); });
-    field(kPivot, [&](Value v, auto key) { symbol.pivot = vec(v, key); });
+    field(kPivot, [&](Value v, auto key) { symbol.extras.edit().pivot = vec(v, key); });
     field(kFrames, [&](Value v, auto key) { symbol.frames = whole(v, key, 1, kMostFrames); });
-    field(kKeys, [&](Value v, auto key) { symbol.keys = keys(v, key); });
+    field(kKeys, [&](Value v, auto key) { symbol.extras.edit().keys = keys(v, key); });
     field(kLabels, [&](Value v, auto key) {
         table(v, key).eachPair([&](std::string_view label, Value frame) {
-            symbol.labels[std::string(label)] = whole(frame, key, 1, symbol.frames);
+            symbol.extras.edit().labels[std::string(label)] = whole(frame, key, 1, symbol.frames);
         });
     });
     field(kStops, [&](Value v, auto key) {
-        for (const Value frame : list(v, key)) symbol.stops.push_back(whole(frame, key, 1, symbol.frames));
+        for (const Value frame : list(v, key))
+            symbol.extras.edit().stops.push_back(whole(frame, key, 1, symbol.frames));
     });
     field(kPlays, [&](Value v, auto key) { symbol.plays = flag(v, key); });
     field(kWraps, [&](Value v, auto key) { symbol.wraps = flag(v, key); });
     field(kHidden, [&](Value v, auto key) { symbol.hidden = flag(v, key); });
     field(kButton, [&](Value v, auto key) { symbol.button = flag(v, key); });
     field(kGhost, [&](Value v, auto key) { symbol.ghost = flag(v, key); });
-    field(kCover, [&](Value v, auto key) { symbol.cover = range(v, key); });
-    field(kArea, [&](Value v, auto key) { symbol.area = rect(v, key); });
-    field(kMask, [&](Value v, auto key) { symbol.mask = rect(v, key); });
+    field(kCover, [&](Value v, auto key) { symbol.extras.edit().cover = range(v, key); });
+    field(kArea, [&](Value v, auto key) { symbol.extras.edit().area = rect(v, key); });
+    field(kMask, [&](Value v, auto key) { symbol.extras.edit().mask = rect(v, key); });
     field(kSide, [&](Value v, auto key) {
-        const std::string side = text(v, key);
+        const std::string_view side = text(v, key);
         if (side != "front" && side != "back") refuse("\"{}\" must be front or back, not {}", key, side);
         symbol.side = side == "back" ? Side::Back : Side::Front;
     });
@@ -234,20 +235,21 @@ void SymbolReader::readFields(Value j, Symbol& symbol) {
         part("initial", [&](Value t, const std::string& name) { style.initial = text(t, name); });
         if (const auto outline = v.find("outline"))
             style.outline = whole(*outline, "text.outline", 0, 0xffffff);
-        symbol.text = std::move(style);
+        symbol.extras.edit().text = std::optional(std::move(style));
     });
 }
 
-// A picture's size is known from its header, long before it is decoded.
-AssetPtr SymbolReader::picture(const std::string& name) {
-    AssetPtr image = entry(name);
-    if (checked_.insert(name).second) {
-        try {
-            checkPicture(*image);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("the picture {} cannot be decoded: {}", name, error.what()));
-        }
+// A picture's size is known from its header, long before it is decoded. A room shows most of its pictures
+// in several places, and each is checked once.
+AssetPtr SymbolReader::picture(std::string_view name) {
+    if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+    const AssetPtr image = entry(name);
+    try {
+        checkPicture(*image);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("the picture {} cannot be decoded: {}", name, error.what()));
     }
+    pictures_.emplace(image->name, image);
     return image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <unordered_map>
 
 #include "stage/archive.h"
 #include "stage/bounded_tree.h"
@@ -17,15 +17,16 @@ public:
     /// `what` names the clip in messages until it is known by its own name.
     SymbolPtr clip(Tree::Value j, const std::string& what);
     /// Throws if the file has no such entry.
-    AssetPtr entry(const std::string& name) const;
+    AssetPtr entry(std::string_view name) const;
 
 private:
     void readFields(Tree::Value j, Symbol& symbol);
-    AssetPtr picture(const std::string& name);
+    AssetPtr picture(std::string_view name);
 
     const Archive& archive_;
     size_t clips_ = 0;
-    std::set<std::string, std::less<>> checked_;
+    /// Those checked so far, by the names that their assets hold.
+    std::unordered_map<std::string_view, AssetPtr> pictures_;
 };
 
 }  // namespace stage

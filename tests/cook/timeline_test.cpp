@@ -17,7 +17,7 @@ TEST(Cook, LaysALevelsOwnPartsBesideTheRoom) {
     cook::cookPackage({.folder = folder.path, .output = folder.path / "out", .cache = folder.path / "cache"});
     const auto content = stage::Content::load(folder.path / "out");
     ASSERT_EQ(content->root->children.size(), 2u);
-    EXPECT_TRUE(content->root->children[0]->labels.contains("img1"));
+    EXPECT_TRUE(content->root->children[0]->labels().contains("img1"));
     EXPECT_EQ(content->root->children[1]->name, "stray");
 }
 

@@ -9,7 +9,8 @@ class Input : public testing::Test {
 protected:
     Input() {
         const auto note = [this](const char* word) { return [this, word] { heard += word; }; };
-        Clip& clip = stage.root().add(std::make_shared<Symbol>(Symbol{.area = kStageRect}));
+        Clip& clip =
+            stage.root().add(std::make_shared<Symbol>(Symbol{.extras = Symbol::Extras{.area = kStageRect}}));
         clip.on(Event::Move, note("move "));
         clip.on(Event::Tap, note("tap "));
         application = {note("back "), note("activate "), note("deactivate "),

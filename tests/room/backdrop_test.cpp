@@ -32,7 +32,7 @@ TEST_F(Backdrops, StandForTheWallShownAndTakeNoPartInPlay) {
         run(1);
         const std::vector<stage::Clip*> shown = shownBackdrops();
         ASSERT_EQ(shown.size(), 1u) << wall;
-        EXPECT_EQ(shown[0]->symbol().copyOf, wall);
+        EXPECT_EQ(shown[0]->symbol().copyOf(), wall);
     }
 
     // Wall 3's music box stands live in its backdrop, yet no path and no press reaches it.

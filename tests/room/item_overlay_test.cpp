@@ -6,8 +6,11 @@ using namespace room;
 using stage::Symbol;
 
 Symbol spot(const char* name, float x, stage::FrameRange on, int frames = 1) {
-    return {
-        .name = name, .on = on, .frames = frames, .wraps = frames > 1, .area = stage::Rect{x, 100, 50, 50}};
+    return {.name = name,
+            .on = on,
+            .frames = frames,
+            .wraps = frames > 1,
+            .extras = Symbol::Extras{.area = stage::Rect{x, 100, 50, 50}}};
 }
 
 struct Overlays : RoomTest {

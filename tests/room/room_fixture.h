@@ -57,7 +57,7 @@ inline bool foreseesFirst(const std::optional<stage::Foreseen>& hint, room::Room
                           const std::string& scene) {
     const stage::Symbol& symbol = room.clip().symbol();
     stage::Foresight there(symbol, "", room.lastSeen());
-    there.add(symbol.labels.at(scene));
+    there.add(symbol.labels().at(scene));
     const std::vector<stage::AssetPtr> shown = there.pictures();
     if (!hint || there.sure().empty() || hint->needed != shown.size()) return false;
     const auto& foreseen = hint->pictures;

@@ -143,6 +143,7 @@ TEST(ContentFile, APictureIsReadFromItsFileWhenUsed) {
         content.write(file);
         const stage::AssetPtr wall = stage::Content::load(file)->root->picture->image;
         EXPECT_EQ(wall->bytes.size() == picture.size(), heldWhole);
+        EXPECT_EQ(wall->fileName(), file.string());
         const stage::WholeBytes bytes(*wall);
         EXPECT_EQ(std::string(bytes.data(), bytes.data() + bytes.size()), picture);
 

@@ -27,8 +27,14 @@ TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameAndTheFirstOfEachTimelineInsi
                   .frames = 2,
                   .children = {made({.on = {2, 2}, .picture = open}),
                                made({.hidden = true, .picture = prize}), made({.picture = wall})}}),
-            made({.copyOf = "img1", .backdrop = true, .hidden = true, .picture = behind1}),
-            made({.copyOf = "img2", .backdrop = true, .hidden = true, .picture = behind2}),
+            made({.backdrop = true,
+                  .hidden = true,
+                  .picture = behind1,
+                  .extras = Symbol::Extras{.copyOf = "img1"}}),
+            made({.backdrop = true,
+                  .hidden = true,
+                  .picture = behind2,
+                  .extras = Symbol::Extras{.copyOf = "img2"}}),
         }};
     EXPECT_EQ(picturesOn(room, 1, "img2"),
               (std::vector<AssetPtr>{wall.image, door.image, behind2.image, prize.image}));
@@ -41,27 +47,31 @@ TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMay
         std::vector<SymbolPtr> frames;
         for (int frame = 1; frame <= 3; ++frame)
             frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
-        return made({.name = std::move(name), .role = std::move(role), .frames = 3, .children = frames});
+        return made({.name = std::move(name),
+                     .frames = 3,
+                     .children = frames,
+                     .extras = Symbol::Extras{.role = std::move(role)}});
     };
     const auto piece = [] { return block({0, 0, 9, 9}); };
     const Picture wall = piece(), shut = piece(), ajar = piece(), open = piece(), key = piece(),
                   coin = piece(), copyShut = piece(), copyAjar = piece(), copyOpen = piece(),
                   copyKey = piece(), copyCoin = piece();
     const Symbol room{.frames = 2,
-                      .labels = {{"img1", 1}, {"img5", 2}},
-                      .children = {
-                          made({.on = {1, 1}, .picture = wall}),
-                          made({.name = "click5",
-                                .copyOf = "img5",
-                                .on = {1, 1},
-                                .children = {door("door5", "door", {copyShut, copyAjar, copyOpen}),
-                                             made({.name = "key", .hidden = true, .picture = copyKey}),
-                                             made({.name = "coin", .picture = copyCoin})}}),
-                          made({.on = {2, 2},
-                                .children = {door("door", "", {shut, ajar, open}),
-                                             made({.name = "key", .hidden = true, .picture = key}),
-                                             made({.name = "coin", .picture = coin})}}),
-                      }};
+                      .children =
+                          {
+                              made({.on = {1, 1}, .picture = wall}),
+                              made({.name = "click5",
+                                    .on = {1, 1},
+                                    .children = {door("door5", "door", {copyShut, copyAjar, copyOpen}),
+                                                 made({.name = "key", .hidden = true, .picture = copyKey}),
+                                                 made({.name = "coin", .picture = copyCoin})},
+                                    .extras = Symbol::Extras{.copyOf = "img5"}}),
+                              made({.on = {2, 2},
+                                    .children = {door("door", "", {shut, ajar, open}),
+                                                 made({.name = "key", .hidden = true, .picture = key}),
+                                                 made({.name = "coin", .picture = coin})}}),
+                          },
+                      .extras = Symbol::Extras{.labels = {{"img1", 1}, {"img5", 2}}}};
     EXPECT_EQ(picturesOn(room, 2), (std::vector<AssetPtr>{shut.image, coin.image, key.image}));
 
     Stage stage;

@@ -17,8 +17,8 @@ struct Pointing : testing::Test {
                                .children = {made({.name = "prize", .picture = block({50, 50, 50, 50})}),
                                             made({.name = "door",
                                                   .frames = 2,
-                                                  .cover = FrameRange{1, 1},
-                                                  .picture = block({40, 40, 80, 80})}),
+                                                  .picture = block({40, 40, 80, 80}),
+                                                  .extras = Symbol::Extras{.cover = FrameRange{1, 1}}}),
                                             made({.picture = block({0, 0, 200, 200})})}}));
 
     void SetUp() override {

@@ -20,7 +20,8 @@ protected:
     }
 
     Stage stage;
-    Clip& strip = stage.root().add(std::make_shared<Symbol>(Symbol{.area = Rect{0, 0, 1800, 100}}));
+    Clip& strip = stage.root().add(
+        std::make_shared<Symbol>(Symbol{.extras = Symbol::Extras{.area = Rect{0, 0, 1800, 100}}}));
     Scroller scroller{{.viewWidth = 800}};
 };
 

@@ -16,11 +16,16 @@ struct Sides : testing::Test {
         {.name = "door",
          .pose = {.position = {300, 100}},
          .frames = 2,
-         .children = {made(
-             {.keys = {{.frame = 1}, {.frame = 2, .pose = {.scale = {-0.2f, 1}}}},
-              .children = {
-                  made({.name = "face", .cover = FrameRange{}, .side = Side::Front, .picture = face}),
-                  made({.name = "back", .cover = FrameRange{}, .side = Side::Back, .picture = back})}})}}));
+         .children = {made({.children = {made({.name = "face",
+                                               .side = Side::Front,
+                                               .picture = face,
+                                               .extras = Symbol::Extras{.cover = FrameRange{}}}),
+                                         made({.name = "back",
+                                               .side = Side::Back,
+                                               .picture = back,
+                                               .extras = Symbol::Extras{.cover = FrameRange{}}})},
+                            .extras = Symbol::Extras{
+                                .keys = {{.frame = 1}, {.frame = 2, .pose = {.scale = {-0.2f, 1}}}}}})}}));
 
     std::vector<AssetPtr> drawn(Flourishes flourishes) {
         std::vector<AssetPtr> images;

@@ -67,10 +67,11 @@ TEST_F(Timeline, HowAHiddenClipEnds) {
         int frame;
         bool playing;
     };
-    for (const auto& [symbol, frame, playing] : {Case{{.frames = 4}, 4, false},
-                                                 {{.frames = 9, .stops = {3}}, 3, false},
-                                                 {{.frames = 4, .wraps = true}, 1, false},
-                                                 {{.frames = 4, .plays = true, .wraps = true}, 3, true}}) {
+    for (const auto& [symbol, frame, playing] :
+         {Case{{.frames = 4}, 4, false},
+          {{.frames = 9, .extras = Symbol::Extras{.stops = {3}}}, 3, false},
+          {{.frames = 4, .wraps = true}, 1, false},
+          {{.frames = 4, .plays = true, .wraps = true}, 3, true}}) {
         Clip& clip = stage.root().add(made(symbol));
         clip.hide();
         clip.playFrom(2);

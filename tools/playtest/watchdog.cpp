@@ -107,8 +107,8 @@ void Watchdog::checkSizes(room::RoomClip& room) {
         throw Failure(fmt::format(
             "wanted 40 by 40 to hit, found {} {:.0f} by {:.0f} with {:.0f} by {:.0f} clear{} ({})",
             clip->path(&room.clip()), bounds.w, bounds.h, clear, clear,
-            over ? fmt::format(" under {} ({})", over->path(&room.clip()), over->symbol().source) : "",
-            clip->symbol().source));
+            over ? fmt::format(" under {} ({})", over->path(&room.clip()), over->symbol().source()) : "",
+            clip->symbol().source()));
     }
 }
 
