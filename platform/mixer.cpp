@@ -1,11 +1,11 @@
 #include "platform/mixer.h"
 
-#include <SDL_mixer.h>
-
 #include <array>
+#include <cmath>
+#include <cstring>
 
-#include "platform/music_stream.h"
 #include "platform/sdl.h"
+#include "platform/voices.h"
 
 namespace platform {
 
@@ -15,125 +15,171 @@ namespace {
 
 // The cook's format, so that nothing needs converting when a sound starts.
 constexpr int kRate = 32000;
-constexpr double kBytesPerMs = kRate * sizeof(Sint16) / 1000.0;
-constexpr int kVoices = 16;
-// The mixer cannot amplify, so volume 2 is its full level.
-constexpr float kLevelPerVolume = MIX_MAX_VOLUME / 2.f;
+constexpr double kSamplesPerMs = kRate / 1000.0;
+constexpr Uint16 kBufferSamples = 1024;
+// The device cannot amplify, so volume 2 is its full level.
+constexpr float kLevelPerVolume = Voices::kLoudest / 2.f;
+
+// The sound's samples in the device's format, or none if it cannot be read.
+std::vector<std::int16_t> samplesOf(const Asset& sound) {
+    const WholeBytes bytes(sound);
+    SDL_AudioSpec spec{};
+    Uint8* read = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(streamOf(bytes), 1, &spec, &read, &length)) return {};
+    const std::unique_ptr<Uint8, Freeing<SDL_FreeWAV>> held(read);
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) < 0)
+        return {};
+    std::vector<std::int16_t> samples((static_cast<size_t>(length) * convert.len_mult + 1) / 2);
+    std::memcpy(samples.data(), read, length);
+    convert.buf = reinterpret_cast<Uint8*>(samples.data());
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) return {};
+    samples.resize((convert.needed ? static_cast<size_t>(convert.len_cvt) : length) / 2);
+    return samples;
+}
 
 class Mixer : public Audio {
 public:
-    Mixer() { Mix_AllocateChannels(kVoices); }
     ~Mixer() override {
-        Mixer::stopAll();
-        Mix_CloseAudio();
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+    }
+
+    bool open() {
+        const SDL_AudioSpec format{.freq = kRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = 1,
+                                   .samples = kBufferSamples,
+                                   .callback = mix,
+                                   .userdata = this};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+        return device_ != 0;
     }
 
     Channel play(const AssetPtr& sound, Playback playback) override {
-        int slot = 0;
-        while (slot < kVoices && Mix_Playing(slot) &&
-               !(voices_[slot].stream && voices_[slot].stream->ended()))
-            ++slot;
-        if (!sound || slot == kVoices) return 0;
-        release(slot);
-        if (MusicStream::isStream(*sound)) return stream(slot, *sound, playback);
-        Voice& voice = voices_[slot];
-        Chunk loaded;
+        if (!sound) return 0;
+        const auto slot = [this] {
+            const Lock lock(device_);
+            return voices_.idle();
+        }();
+        if (!slot) return 0;
+        stopSlot(*slot);
+        if (MusicStream::isStream(*sound)) return stream(*slot, *sound, playback);
+        std::vector<std::int16_t> samples;
         try {
-            const WholeBytes bytes(*sound);
-            loaded.reset(Mix_LoadWAV_RW(streamOf(bytes), 1));
+            samples = samplesOf(*sound);
         } catch (const std::runtime_error&) {
             return 0;  // Its file has changed since it was read: the room plays on without it.
         }
-        voice = {++lastChannel_, std::move(loaded), SDL_GetTicks64() - playback.offsetMs};
-        if (!voice.chunk || voice.chunk->alen == 0) return 0;
+        if (samples.empty()) return 0;
 
-        // The offset is had by turning the samples round, so that a loop still joins.
-        Mix_Chunk& chunk = *voice.chunk;
-        voice.lengthMs = chunk.alen / kBytesPerMs;
-        const Uint32 skipped =
-            std::min(chunk.alen, static_cast<Uint32>(playback.offsetMs * kBytesPerMs)) & ~1u;
-        std::rotate(chunk.abuf, chunk.abuf + skipped, chunk.abuf + chunk.alen);
-        if (playback.loops <= 1) chunk.alen -= skipped;
-
-        setVolume(voice.channel, playback.volume);
-        Mix_PlayChannel(slot, &chunk, std::max(0, playback.loops - 1));
-        return voice.channel;
+        // Started that far in, a loop still goes round whole.
+        Playing& playing = channels_[*slot];
+        const auto length = static_cast<std::int64_t>(samples.size());
+        const std::int64_t skipped =
+            std::min(length, static_cast<std::int64_t>(playback.offsetMs * kSamplesPerMs));
+        const std::int64_t played = playback.loops <= 1 ? length - skipped : length * playback.loops;
+        playing = {++lastChannel_, SDL_GetTicks64() - playback.offsetMs, length / kSamplesPerMs};
+        const Lock lock(device_);
+        voices_.start(*slot, std::move(samples), static_cast<size_t>(skipped), played);
+        voices_.setVolume(*slot, levelOf(playback.volume));
+        return playing.channel;
     }
 
     void setVolume(Channel channel, float volume) override {
-        if (const auto slot = slotOf(channel)) Mix_Volume(*slot, static_cast<int>(volume * kLevelPerVolume));
+        if (const auto slot = slotOf(channel)) {
+            const Lock lock(device_);
+            voices_.setVolume(*slot, levelOf(volume));
+        }
     }
 
     std::optional<double> position(Channel channel) const override {
         const auto slot = slotOf(channel);
-        if (!slot || !Mix_Playing(*slot)) return std::nullopt;
-        if (const auto& stream = voices_[*slot].stream) return stream->position();
-        return std::fmod(SDL_GetTicks64() - voices_[*slot].startedAt, voices_[*slot].lengthMs);
+        if (!slot) return std::nullopt;
+        const Lock lock(device_);
+        if (!voices_.playing(*slot)) return std::nullopt;
+        if (const MusicStream* music = voices_.music(*slot)) return music->position();
+        return std::fmod(SDL_GetTicks64() - channels_[*slot].startedAt, channels_[*slot].lengthMs);
     }
 
     void stop(Channel channel) override {
-        if (const auto slot = slotOf(channel)) release(*slot);
+        if (const auto slot = slotOf(channel)) stopSlot(*slot);
     }
 
     void stopAll() override {
-        for (int slot = 0; slot < kVoices; ++slot) release(slot);
+        for (int slot = 0; slot < Voices::kCount; ++slot) stopSlot(slot);
     }
 
 private:
-    using Chunk = std::unique_ptr<Mix_Chunk, Freeing<Mix_FreeChunk>>;
-    struct Voice {
+    // A voice's playing, as the game knows it.
+    struct Playing {
         Channel channel = 0;
-        Chunk chunk;
         double startedAt = 0, lengthMs = 0;
-        std::unique_ptr<MusicStream> stream;  ///< What writes over the chunk's silence, for music.
     };
 
-    Channel stream(int slot, const Asset& sound, Playback playback) {
-        static std::array<Uint8, 8192> silence{};
-        Voice& voice = voices_[slot];
-        try {
-            voice.stream = MusicStream::open(sound, kRate);
-        } catch (const std::runtime_error&) {
-            return 0;  // As for a chunk.
-        }
-        if (!voice.stream) return 0;
-        voice.stream->cue(playback.offsetMs, playback.loops);
-        voice.channel = ++lastChannel_;
-        // Not copied, and not freed with the chunk.
-        voice.chunk.reset(Mix_QuickLoad_RAW(silence.data(), silence.size()));
-        if (!voice.chunk || !Mix_RegisterEffect(slot, MusicStream::fill, nullptr, voice.stream.get())) {
-            release(slot);
-            return 0;
-        }
-        setVolume(voice.channel, playback.volume);
-        Mix_PlayChannel(slot, voice.chunk.get(), -1);
-        return voice.channel;
+    // Keeps the audio thread out while it lives.
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device); }
+        ~Lock() { SDL_UnlockAudioDevice(device_); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID device_;
+    };
+
+    static void mix(void* self, Uint8* samples, int length) {
+        static_cast<Mixer*>(self)->voices_.mix(reinterpret_cast<std::int16_t*>(samples),
+                                               length / static_cast<int>(sizeof(std::int16_t)));
     }
 
-    // Halted before anything is freed, so that the audio thread is done with the voice.
-    void release(int slot) {
-        Mix_HaltChannel(slot);
-        Mix_UnregisterAllEffects(slot);
-        voices_[slot] = {};
+    static int levelOf(float volume) { return static_cast<int>(volume * kLevelPerVolume); }
+
+    Channel stream(int slot, const Asset& sound, Playback playback) {
+        std::unique_ptr<MusicStream> music;
+        try {
+            music = MusicStream::open(sound, kRate);
+        } catch (const std::runtime_error&) {
+            return 0;  // As for a sound held whole.
+        }
+        if (!music) return 0;
+        music->cue(playback.offsetMs, playback.loops);
+        channels_[slot] = {++lastChannel_};
+        const Lock lock(device_);
+        voices_.start(slot, std::move(music));
+        voices_.setVolume(slot, levelOf(playback.volume));
+        return channels_[slot].channel;
+    }
+
+    // Stopped under the lock, so that the audio thread is done with the sound before it is let go.
+    void stopSlot(int slot) {
+        channels_[slot] = {};
+        const Lock lock(device_);
+        voices_.stop(slot);
     }
 
     std::optional<int> slotOf(Channel channel) const {
-        for (int slot = 0; channel != 0 && slot < kVoices; ++slot) {
-            if (voices_[slot].channel == channel) return slot;
+        for (int slot = 0; channel != 0 && slot < Voices::kCount; ++slot) {
+            if (channels_[slot].channel == channel) return slot;
         }
         return std::nullopt;
     }
 
-    std::array<Voice, kVoices> voices_;
+    SDL_AudioDeviceID device_ = 0;
+    Voices voices_;
+    std::array<Playing, Voices::kCount> channels_;
     Channel lastChannel_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Audio> openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) {
-        return std::make_unique<Mixer>();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        auto mixer = std::make_unique<Mixer>();
+        if (mixer->open()) return mixer;
     }
     return std::make_unique<SilentAudio>();
 }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Sound through SDL_mixer, or silence if there is no audio device.
+/// Sound through the audio device, or silence if there is none.
 std::unique_ptr<stage::Audio> openAudio();
 
 }  // namespace platform

@@ -42,24 +42,24 @@ void MusicStream::cue(double offsetMs, int playings) {
     decoded_ = ov_pcm_tell(&file_);
 }
 
-void MusicStream::fill(int, void* samples, int length, void* self) {
-    MusicStream& music = *static_cast<MusicStream*>(self);
-    auto* into = static_cast<char*>(samples);
-    while (length > 0 && !music.ended_) {
+void MusicStream::fill(std::int16_t* samples, int count) {
+    auto* into = reinterpret_cast<char*>(samples);
+    int length = count * static_cast<int>(sizeof(std::int16_t));
+    while (length > 0 && !ended_) {
         int section = 0;
-        const long got = ov_read(&music.file_, into, length, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        const long got = ov_read(&file_, into, length, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
         if (got > 0) {
             into += got;
             length -= static_cast<int>(got);
         } else if (got == OV_HOLE) {
             continue;  // A gap in the data, which it plays on from.
-        } else if (got == 0 && --music.playingsLeft_ > 0 && ov_pcm_seek(&music.file_, 0) == 0) {
+        } else if (got == 0 && --playingsLeft_ > 0 && ov_pcm_seek(&file_, 0) == 0) {
             continue;  // Round again: the cook made the end join the start.
         } else {
-            music.ended_ = true;
+            ended_ = true;
         }
     }
-    music.decoded_ = ov_pcm_tell(&music.file_);
+    decoded_ = ov_pcm_tell(&file_);
     std::memset(into, 0, static_cast<size_t>(length));
 }
 

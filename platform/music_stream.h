@@ -11,8 +11,7 @@
 namespace platform {
 
 /// Music decoded as it plays, on the audio thread, so that only its compressed bytes are held and the
-/// thread that draws never waits for it. It rides on a mixer channel that plays silence, writing its own
-/// samples over that channel's before the mixer sets their volume.
+/// thread that draws never waits for it.
 class MusicStream {
 public:
     /// Whether the sound is Ogg Vorbis, which is played this way.
@@ -26,8 +25,8 @@ public:
 
     /// Goes to that point of the sound, to be played `playings` times from there on.
     void cue(double offsetMs, int playings);
-    /// A mixer effect: fills the channel's samples from `self`, or with silence once it has ended.
-    static void fill(int channel, void* samples, int length, void* self);
+    /// Decodes the next `count` samples, or silence once the last playing has ended.
+    void fill(std::int16_t* samples, int count);
 
     double lengthMs() const { return 1000.0 * length_ / rate_; }
     /// Milliseconds into the playing that is being decoded, or nothing once the last has ended.

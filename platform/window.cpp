@@ -81,9 +81,7 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
-    : window_(openWindow(title)),
-      renderer_(openRenderer(window_.get()), wakeLoop),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop) {
     // A large picture, decoded beside the first frame rather than before it.
     icon_ = std::async(std::launch::async, [icon] {
         Surface picture(IMG_Load(icon.c_str()));
@@ -105,6 +103,8 @@ void Window::run(Stage& stage, Application& application) {
         if (stage.takeChange()) renderer_.draw(drawList(stage));
         if (icon_.valid()) {
             if (const Surface picture = icon_.get()) SDL_SetWindowIcon(window_.get(), picture.get());
+            // Like the icon, looked up once the first frame is shown, which shows neither.
+            hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
         }
         renderer_.lookAhead(stage);  // Behind the draw, which it must not delay.
         for (const auto& [file, line] : renderer_.takeDamage()) application.onDamagedFile(file, line);

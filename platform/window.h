@@ -31,7 +31,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, Freeing<SDL_DestroyWindow>> window_;
     Renderer renderer_;
-    Cursor hand_;
+    Cursor hand_;                ///< Made once the first frame is shown.
     std::future<Surface> icon_;  ///< Set once the first frame is shown.
 };
 

@@ -43,6 +43,8 @@ Effect branch(const When& test, const Effects& then, const Effects& otherwise) {
 
 }  // namespace
 
+const Path itself;
+
 Effect Effect::onPicture(Run run, std::vector<Mention> mentions) {
     Effect effect = onRoom(std::move(run), std::move(mentions));
     effect.inCopies_ = true;

@@ -44,8 +44,9 @@ Effects whenDone(const Effects& effects);
 Effects beforeDone(const Effects& effects);
 std::vector<Mention> mentionsOf(const Effects& effects);
 
-/// The path of the clip that a tap or frame action is on.
-inline const Path itself{};
+/// The path of the clip that a tap or frame action is on. Defined once, so that no file of rules needs code
+/// of its own at start to make it.
+extern const Path itself;
 
 // The picture
 Effect send(Path clip, int frame);

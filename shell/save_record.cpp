@@ -110,11 +110,18 @@ void SaveRecord::writeOut() {
 }
 
 void SaveRecord::checkshare(int today) {
-    if (lastFbShare != today) isFacebookAvaiable = false;
-    if (lastFbInvite != today) isFacebookAvaiable1 = false;
-    if (lastTwShare != today) isTwitterAvaiable = false;
-    if (lastcommanShare != today) commanShare = false;
-    storeobject1();
+    // Written only when an offer reopens, so that most starts write nothing before the first picture.
+    bool reopened = false;
+    const auto reopen = [&](bool& taken, Day day) {
+        if (!taken || day == today) return;
+        taken = false;
+        reopened = true;
+    };
+    reopen(isFacebookAvaiable, lastFbShare);
+    reopen(isFacebookAvaiable1, lastFbInvite);
+    reopen(isTwitterAvaiable, lastTwShare);
+    reopen(commanShare, lastcommanShare);
+    if (reopened) storeobject1();
 }
 
 void SaveRecord::earn(int coins) {

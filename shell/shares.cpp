@@ -13,7 +13,6 @@ void Shares::start() {
     }
     if (host.services.social) host.services.social->start(host.settings.socialApplicationId);
     main_.record.checkshare(host.today);
-    bitmapData = loadImageFile(host.folder.icon());
 }
 
 void Shares::postFun() {
@@ -35,7 +34,11 @@ void Shares::sharecomplete(const std::string& message) {
 void Shares::sharemessage() {
     Sharing* sharing = main_.host.services.sharing;
     if (!sharing) return main_.earnCoins.showSharingUnsupported();
-    const Sharing::Item item{"Zirizeva Intersting Game", main_.host.settings._urlStr, bitmapData, {800, 800}};
+    // Read when it is shared, which few players do, rather than held from the start.
+    const Sharing::Item item{"Zirizeva Intersting Game",
+                             main_.host.settings._urlStr,
+                             loadImageFile(main_.host.folder.icon()),
+                             {800, 800}};
     sharing->share(item, [this](ShareOutcome outcome) {
         if (outcome != ShareOutcome::Finished) return;
         main_.host.trace("Generic share completed.");

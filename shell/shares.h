@@ -24,7 +24,6 @@ private:
     void pay(bool& takenToday, SaveRecord::Day& day);
 
     Main& main_;
-    stage::AssetPtr bitmapData;  ///< The share image; null if it did not load.
 };
 
 }  // namespace shell

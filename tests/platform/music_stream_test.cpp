@@ -25,7 +25,7 @@ const stage::Asset& music() {
 std::vector<std::int16_t> play(platform::MusicStream& stream, double seconds) {
     std::vector<std::int16_t> buffer(1024);
     for (long played = 0; played < std::lround(seconds * kRate); played += std::ssize(buffer))
-        platform::MusicStream::fill(0, buffer.data(), static_cast<int>(buffer.size() * 2), &stream);
+        stream.fill(buffer.data(), static_cast<int>(buffer.size()));
     return buffer;
 }
 

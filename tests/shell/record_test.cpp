@@ -39,6 +39,22 @@ TEST_F(Shell, TheRecordHasItsTwoGroupsOfKeys) {
     EXPECT_EQ(store.values.size(), 103u);
 }
 
+TEST_F(Shell, AStartWritesTheRecordOnlyWhenAShareOfferReopens) {
+    start();
+    ASSERT_EQ(store.history.size(), 1u);  // The first start's offer is taken on no day.
+    EXPECT_EQ(store.values.at("isFacebookAvaiable"), stage::Store::Value{false});
+    start();
+    EXPECT_EQ(store.history.size(), 1u);
+    store.values["isTwitterAvaiable"] = true;
+    store.values["lastTwShare"] = static_cast<double>(today);
+    start();
+    EXPECT_EQ(store.history.size(), 1u);  // Taken today, it stays taken.
+    store.values["lastTwShare"] = static_cast<double>(today % 28 + 1);
+    start();
+    ASSERT_EQ(store.history.size(), 2u);
+    EXPECT_EQ(store.values.at("isTwitterAvaiable"), stage::Store::Value{false});
+}
+
 TEST_F(Shell, EveryRecordEverWrittenHoldsEachEventWholeOrNotAtAll) {
     settings.walkthroughLinks[2] = "https://example.org/2";
     startAtStrip();
