@@ -89,6 +89,8 @@ Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded)
       ahead_(
           kAheadDecoders,
           [](const Asset& image) {
+              // A large picture decoded ahead is not laid on top of the heap that the last ones freed.
+              if (bytesOf(image).value_or(0) >= kReleaseBefore) returnFreedMemory();
               Decoded made;
               made.surface = decodePicture(image, made.failure);
               return made;
