@@ -23,13 +23,13 @@ constexpr float kLevelPerVolume = Voices::kLoudest / 2.f;
 // The sound's samples in the device's format, or none if it cannot be read.
 std::vector<std::int16_t> samplesOf(const Asset& sound) {
     const WholeBytes bytes(sound);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};  // How the sound file holds its samples.
     Uint8* read = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(streamOf(bytes), 1, &spec, &read, &length)) return {};
+    if (!SDL_LoadWAV_RW(streamOf(bytes), 1, &stored, &read, &length)) return {};
     const std::unique_ptr<Uint8, Freeing<SDL_FreeWAV>> held(read);
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate) < 0)
+    if (SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_S16SYS, 1, kRate) < 0)
         return {};
     std::vector<std::int16_t> samples((static_cast<size_t>(length) * convert.len_mult + 1) / 2);
     std::memcpy(samples.data(), read, length);
