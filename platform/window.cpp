@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/gl_driver.h"
 #include "platform/input.h"
 
 #ifdef __GLIBC__
@@ -88,7 +89,9 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
-    : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop) {
+    : driver_(loadGlDriverAhead()),
+      window_(openWindow(title)),
+      renderer_(openRenderer(window_.get()), wakeLoop) {
     mapLargeBlocksApart();
     // A large picture, decoded beside the first frame rather than before it.
     icon_ = std::async(std::launch::async, [icon] {

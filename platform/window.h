@@ -28,6 +28,7 @@ private:
 
     stage::Vec2 size() const;
 
+    std::future<void> driver_;  ///< Loaded while the display opens, and so by the time the renderer is made.
     Video video_;
     std::unique_ptr<SDL_Window, Freeing<SDL_DestroyWindow>> window_;
     Renderer renderer_;
