@@ -77,6 +77,7 @@ void returnFreedMemory() {
 
 Window::Video::Video() {
     reuseDecodingMemory();
+    driver = loadGlDriverAhead();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
@@ -89,9 +90,7 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
-    : driver_(loadGlDriverAhead()),
-      window_(openWindow(title)),
-      renderer_(openRenderer(window_.get()), wakeLoop) {
+    : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop) {
     mapLargeBlocksApart();
     // A large picture, decoded beside the first frame rather than before it.
     icon_ = std::async(std::launch::async, [icon] {

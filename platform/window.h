@@ -23,12 +23,13 @@ private:
     struct Video {
         Video();
         ~Video() { SDL_Quit(); }
+
+        std::future<void> driver;  ///< Loaded while the display opens, ready for the renderer.
     };
     using Cursor = std::unique_ptr<SDL_Cursor, Freeing<SDL_FreeCursor>>;
 
     stage::Vec2 size() const;
 
-    std::future<void> driver_;  ///< Loaded while the display opens, and so by the time the renderer is made.
     Video video_;
     std::unique_ptr<SDL_Window, Freeing<SDL_DestroyWindow>> window_;
     Renderer renderer_;
