@@ -28,6 +28,18 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderClear(renderer_.get());
     for (const Sprite& sprite : list) drawSprite(sprite, toPixels);
     SDL_RenderPresent(renderer_.get());
+    letGoOfFrame();
+    textures_.shown();
+}
+
+// The GL holds what a frame was drawn with, its state for each texture change and the textures themselves,
+// until it is next asked to draw. Drawing nothing at once lets them go before the next pictures are made.
+void Renderer::letGoOfFrame() {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    const SDL_Rect nothing{0, 0, 1, 1};
+    SDL_RenderFillRect(renderer_.get(), &nothing);
+    SDL_RenderFlush(renderer_.get());
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Transform& toPixels) {

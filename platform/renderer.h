@@ -23,6 +23,7 @@ public:
     std::vector<Textures::Damage> takeDamage() { return textures_.takeDamage(); }
 
 private:
+    void letGoOfFrame();
     void drawSprite(const stage::Sprite& sprite, const stage::Transform& toPixels);
     void copy(SDL_Texture* texture, const stage::Rect& rect, const stage::Transform& transform,
               stage::Color tint, float opacity);

@@ -206,12 +206,12 @@ void Textures::prepare(const DrawList& list) {
         }
     }
     trim(incoming);  // What this list leaves out makes room before its new pictures are decoded.
-    // Before a room's first wall, or a picture as large, what is freed goes back to the system, so that
-    // the pictures do not pile on top of it. Smaller changes are not slowed for it.
+    // Before a room's first wall, or a picture as large, what was dropped is freed and goes back to the
+    // system, so that the pictures do not pile on top of it. Smaller changes are not slowed for it.
     size_t coming = 0;
     for (const Job& job : jobs) coming += static_cast<size_t>(job.pixels) * 4;
     if (coming >= kReleaseBefore) {
-        letGo();
+        retired_.clear();
         returnFreedMemory();
     }
     // A picture that can be is decoded straight into its texture, a band at a time, unless its outline is
@@ -330,22 +330,23 @@ bool Textures::uploadAhead() {
     }
     dropExpired();
     trim();
+    retired_.clear();  // No frame waits on it.
     return more;
 }
 
 void Textures::dropExpired() {
-    dropped_ += std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (!entry->second.source.expired()) {
+            ++entry;
+            continue;
+        }
+        retire(entry->second);
+        entry = entries_.erase(entry);
+    }
 }
 
-// The GL keeps the pixels of a texture it last drew with until it draws with others. A draw that changes
-// nothing lets them go before others are made.
-void Textures::letGo() {
-    if (std::exchange(dropped_, 0) == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    const SDL_Rect nothing{0, 0, 1, 1};
-    SDL_RenderFillRect(renderer_, &nothing);
-    SDL_RenderFlush(renderer_);
+void Textures::retire(Entry& entry) {
+    if (entry.texture) retired_.push_back(std::move(entry.texture));
 }
 
 std::vector<Textures::Damage> Textures::takeDamage() {
@@ -369,8 +370,8 @@ void Textures::trim(size_t incoming) {
     std::ranges::sort(spare, {}, [](const auto& entry) { return entry->second.lastUse; });
     for (auto entry = spare.begin(); entry != spare.end() && total > kBudget; ++entry) {
         total -= (*entry)->second.bytes;
+        retire((*entry)->second);
         entries_.erase(*entry);
-        ++dropped_;
     }
 }
 

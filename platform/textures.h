@@ -51,6 +51,8 @@ public:
     /// Makes every texture that the list needs. Pictures are decoded side by side, to keep a scene change
     /// short.
     void prepare(const stage::DrawList& list);
+    /// Frees the textures dropped on the way to the frame just shown, which the GL has let go of.
+    void shown() { retired_.clear(); }
     /// Null if the picture is garbled.
     SDL_Texture* texture(const stage::Sprite& sprite) {
         return entries_.at(keyOf(sprite, false)).texture.get();
@@ -82,14 +84,14 @@ private:
     /// Makes room for `incoming` bytes more.
     void trim(size_t incoming = 0);
     void dropExpired();
-    /// Lets the GL free the textures dropped since the last call.
-    void letGo();
+    /// Keeps the entry's texture until the frame being made is shown, as freeing it would delay that frame.
+    void retire(Entry& entry);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::vector<Damage> damaged_;
     long uses_ = 0;
-    size_t dropped_ = 0;  ///< Textures dropped since the GL was last let go of them.
+    std::vector<Texture> retired_;  ///< Dropped, to be freed after the next frame or before a large decode.
     std::vector<std::weak_ptr<const stage::Asset>> foreseen_;  ///< Kept from the trim while they are.
     DecodeQueue<Decoded> ahead_;
 };

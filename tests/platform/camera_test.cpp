@@ -100,3 +100,24 @@ TEST(Camera, APictureDecodedInBandsLooksAsItWouldWhole) {
                               kHeight);
     EXPECT_EQ(folder.read("banded.png"), folder.read("whole.png"));
 }
+
+// Two pictures that the budget cannot hold together: the first is dropped for the second, and must come back
+// whole when it is drawn again.
+TEST(Camera, APictureDroppedForAnotherLooksTheSameWhenShownAgain) {
+    const ScratchFolder folder;
+    const auto picture = [](const std::string& name, int size) {
+        const std::string bytes = blot(size);
+        return std::make_shared<stage::Asset>(stage::Asset{name, {bytes.begin(), bytes.end()}, "level1"});
+    };
+    constexpr int kSize = 1100;  // Two of them take more than the budget.
+    static_assert(2 * kSize * kSize * 4 > platform::Textures::kBudget);
+    const stage::Sprite first{.image = picture("first", kSize), .rect = {0, 0, 40, 40}};
+    const stage::Sprite second{.image = picture("second", kSize + 1), .rect = {0, 0, 40, 40}};
+
+    platform::Camera camera(1);
+    camera.shoot({first}, folder.path / "before.png", 40, 40);
+    camera.shoot({second}, folder.path / "between.png", 40, 40);
+    camera.shoot({first}, folder.path / "after.png", 40, 40);
+    EXPECT_EQ(folder.read("before.png"), folder.read("after.png"));
+    EXPECT_NE(folder.read("before.png"), folder.read("between.png"));
+}
