@@ -100,18 +100,23 @@ public:
         return result;
     }
 
-    /// The first of what is done, handed over; its bytes no longer count against the budget.
-    std::optional<Done> takeNext() {
-        std::optional<Done> taken;
-        {
-            const std::scoped_lock lock(mutex_);
-            if (done_.empty()) return taken;
-            taken = std::move(done_.front());
-            done_.erase(done_.begin());
-            spent_ -= cost_(*taken->picture);
-        }
+    /// Hands the first of what is done to `use`. Its bytes count against the budget until `use` returns, so
+    /// that no decode begins beside it and what is made of it. False if nothing is done.
+    template <class Use>
+    bool useNext(Use&& use) {
+        std::unique_lock lock(mutex_);
+        if (done_.empty()) return false;
+        Done taken = std::move(done_.front());
+        done_.erase(done_.begin());
+        lock.unlock();
+        use(taken);
+        const size_t cost = cost_(*taken.picture);
+        taken = {};  // What is left of it goes before others begin.
+        lock.lock();
+        spent_ -= cost;
+        lock.unlock();
         wake_.notify_all();
-        return taken;
+        return true;
     }
 
     /// Whether anything waits or is being decoded.

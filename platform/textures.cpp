@@ -319,14 +319,15 @@ bool Textures::uploadAhead() {
     // Asked before taking, so that a picture done while this runs makes it say that more is to come.
     const bool more = ahead_.busy();
     // One at a time, so that no more wait to be uploaded than the budget of those in flight allows.
-    while (std::optional<DecodeQueue<Decoded>::Done> done = ahead_.takeNext()) {
-        auto& [picture, made] = *done;
-        if (picture.use_count() == 1) continue;  // Its level is gone.
+    while (ahead_.useNext([this](DecodeQueue<Decoded>::Done& done) {
+        auto& [picture, made] = done;
+        if (picture.use_count() == 1) return;  // Its level is gone.
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
-        if (!isNew) continue;
+        if (!isNew) return;
         place->second.source = picture;
         place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
         upload(place->second, std::move(made));
+    })) {
     }
     dropExpired();
     trim();

@@ -43,7 +43,7 @@ struct Decoding : testing::Test {
     std::vector<std::string> settle() {
         while (queue.busy()) std::this_thread::sleep_for(1ms);
         std::vector<std::string> done;
-        while (auto next = queue.takeNext()) done.push_back(next->result);
+        while (queue.useNext([&](auto& next) { done.push_back(next.result); })) continue;
         return done;
     }
     std::vector<std::string> decodedSoFar() {
@@ -101,7 +101,7 @@ TEST_F(Decoding, TakingWaitsForADecodeUnderWayAndLeavesWhatWaitsToTheCaller) {
     EXPECT_EQ(decodedSoFar(), std::vector<std::string>{"a"});
 }
 
-// What is decoded and not yet taken holds its bytes, so a second wall waits for the first to be taken, and
+// What is decoded and not yet used holds its bytes, so a second wall waits for the first to be used, and
 // what is asked after it waits its turn; one picture alone may pass the budget.
 TEST(DecodingAhead, WhatIsDecodedAndNotYetTakenHoldsItsBytesAgainstTheBudget) {
     std::mutex mutex;
@@ -128,7 +128,11 @@ TEST(DecodingAhead, WhatIsDecodedAndNotYetTakenHoldsItsBytesAgainstTheBudget) {
     queue.ask({wall, other, piece});
     settle(1);
     EXPECT_EQ(begunSoFar(), std::vector<std::string>{"wall"});
-    EXPECT_EQ(queue.takeNext()->result, "wall");
+    EXPECT_TRUE(queue.useNext([&](auto& done) {
+        EXPECT_EQ(done.result, "wall");
+        settle(1);
+        EXPECT_EQ(begunSoFar(), std::vector<std::string>{"wall"});
+    }));
     settle(3);
     EXPECT_EQ(begunSoFar(), (std::vector<std::string>{"wall", "wall2", "piece"}));
     queue.ask({huge});  // Those done and no longer asked for let their bytes go.
