@@ -319,7 +319,7 @@ bool Textures::uploadAhead() {
     // Asked before taking, so that a picture done while this runs makes it say that more is to come.
     const bool more = ahead_.busy();
     // One at a time, so that no more wait to be uploaded than the budget of those in flight allows.
-    while (ahead_.useNext([this](DecodeQueue<Decoded>::Done& done) {
+    const auto uploadDone = [this](DecodeQueue<Decoded>::Done& done) {
         auto& [picture, made] = done;
         if (picture.use_count() == 1) return;  // Its level is gone.
         const auto [place, isNew] = entries_.try_emplace(keyOf(*picture));
@@ -327,8 +327,8 @@ bool Textures::uploadAhead() {
         place->second.source = picture;
         place->second.lastUse = uses_ - 1;  // Not on screen, but the newest of the rest.
         upload(place->second, std::move(made));
-    })) {
-    }
+    };
+    while (ahead_.useNext(uploadDone)) continue;
     dropExpired();
     trim();
     retired_.clear();  // No frame waits on it.
