@@ -167,6 +167,14 @@ stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, con
     seen_.note(clip_, sceneLabel());
     if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
         seen_.notePress(*pressed, clip_, sceneLabel());
+    // And as the room stands now, the rows of a scene and of the close-ups copied on it send these clips on.
+    seen_.forgetEntries();
+    for (const auto& [label, rules] : level_.scenes()) {
+        for (const Mention& named : rules.rowMentions) {
+            if (named.kind == Mention::Kind::Clip && named.holds(flags_))
+                seen_.noteEntry(label, named.path.text, named.frame);
+        }
+    }
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
     // All that the scene a press leads to may show comes first, what its rules show on entry too.
     std::vector<stage::AssetPtr> first;
