@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/gl_driver.h"
 #include "platform/input.h"
 
 #ifdef __GLIBC__
@@ -47,17 +48,24 @@ void wakeLoop() {
     if (!SDL_HasEvent(SDL_USEREVENT)) SDL_PushEvent(&event);
 }
 
+// Pictures and their textures, which come and go in every size down to a small piece's, are mapped apart,
+// so that the holes they leave do not swell the heap. So is the GL's drawing state, a block of just over
+// 64 KiB for each texture drawn with in a frame, all freed once the frame is shown. Not before the renderer
+// is made: the GL's start takes and frees many such blocks in turn, and mapped each anew they cost a
+// couple of thousand page faults before the first picture.
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 }  // namespace
 
-// Left alone, glibc gives each decoding thread a heap of its own. Pictures and their textures, which come
-// and go in every size down to a small piece's, are mapped apart, so that the holes they leave do not
-// swell the heap. So is the GL's drawing state, a block of just over 64 KiB for each texture drawn with in
-// a frame, all freed once the frame is shown.
+// Left alone, glibc gives each decoding thread a heap of its own.
 void reuseDecodingMemory() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
 
@@ -69,6 +77,7 @@ void returnFreedMemory() {
 
 Window::Video::Video() {
     reuseDecodingMemory();
+    driver = loadGlDriverAhead();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
@@ -82,6 +91,7 @@ Window::Video::Video() {
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
     : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop) {
+    mapLargeBlocksApart();
     // A large picture, decoded beside the first frame rather than before it.
     icon_ = std::async(std::launch::async, [icon] {
         Surface picture(IMG_Load(icon.c_str()));

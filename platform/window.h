@@ -23,6 +23,8 @@ private:
     struct Video {
         Video();
         ~Video() { SDL_Quit(); }
+
+        std::future<void> driver;  ///< Loaded while the display opens, ready for the renderer.
     };
     using Cursor = std::unique_ptr<SDL_Cursor, Freeing<SDL_FreeCursor>>;
 
