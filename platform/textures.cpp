@@ -23,6 +23,9 @@ constexpr size_t kDecoders = 5;
 constexpr size_t kReleaseBefore = 4 << 20;
 // Bands that may wait to be uploaded, so that their decoders seldom wait for the thread that uploads.
 constexpr size_t kBandsWaiting = 2 << 20;
+// Small pictures are decoded on the drawing thread, up to this many pixels in all: quicker than a thread,
+// whose start a busy machine may put off by milliseconds.
+constexpr long kDecodedHere = 32 << 10;
 // Few, since they need only keep ahead of the player; but on a busy machine two did not finish within a
 // quick tap.
 constexpr size_t kAheadDecoders = 3;
@@ -178,6 +181,12 @@ void Textures::prepare(const DrawList& list) {
         }
         upload(entry, std::move(made));
     };
+    const auto uploadJob = [&](Job& job) {
+        if (job.silhouette)
+            upload(*job.entry, std::move(job.made));
+        else
+            uploadPicture(*job.entry, *job.sprite->image, std::move(job.made));
+    };
     for (const Sprite& sprite : list) {
         for (const bool silhouette : {false, true}) {
             if (silhouette && !sprite.glow) continue;
@@ -223,6 +232,11 @@ void Textures::prepare(const DrawList& list) {
     // The largest are begun first, and each is uploaded as soon as it is decoded, so that few decoded
     // pictures wait beside their textures.
     std::ranges::sort(jobs, std::greater(), &Job::pixels);
+    size_t decodedElsewhere = jobs.size();
+    for (long here = 0; decodedElsewhere > 0; --decodedElsewhere) {
+        const Job& job = jobs[decodedElsewhere - 1];
+        if (job.filling || (here += job.pixels) > kDecodedHere) break;
+    }
     std::mutex mutex;
     std::condition_variable ready, taken;
     // Each job's bands, copied so that its decoder goes on while they wait; then the job, once it is done.
@@ -235,9 +249,9 @@ void Textures::prepare(const DrawList& list) {
     size_t bandBytes = 0;  ///< Of the bands that wait.
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> decoders;
-    while (decoders.size() < std::min(kDecoders, jobs.size())) {
+    while (decoders.size() < std::min(kDecoders, decodedElsewhere)) {
         decoders.emplace_back([&] {
-            for (size_t mine = next++; mine < jobs.size(); mine = next++) {
+            for (size_t mine = next++; mine < decodedElsewhere; mine = next++) {
                 Job& job = jobs[mine];
                 if (job.filling) {
                     const auto take = [&](const Band& band) {
@@ -266,7 +280,11 @@ void Textures::prepare(const DrawList& list) {
         std::optional<Decoded> made = ahead_.take(*sprite->image);
         uploadPicture(*entry, *sprite->image, made ? std::move(*made) : surfaceOf(*sprite, false));
     }
-    for (size_t finished = 0; finished < jobs.size();) {
+    for (size_t mine = decodedElsewhere; mine < jobs.size(); ++mine) {
+        jobs[mine].made = surfaceOf(*jobs[mine].sprite, jobs[mine].silhouette);
+        uploadJob(jobs[mine]);
+    }
+    for (size_t finished = 0; finished < decodedElsewhere;) {
         std::unique_lock lock(mutex);
         ready.wait(lock, [&] { return !decoded.empty(); });
         const Ready done = std::move(decoded.front());
@@ -288,10 +306,7 @@ void Textures::prepare(const DrawList& list) {
             continue;
         }
         job.filling.reset();
-        if (job.silhouette)
-            upload(*job.entry, std::move(job.made));
-        else
-            uploadPicture(*job.entry, *job.sprite->image, std::move(job.made));
+        uploadJob(job);
     }
     trim();
 }

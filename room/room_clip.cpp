@@ -10,6 +10,19 @@ namespace room {
 
 using stage::Clip;
 
+namespace {
+
+// The flags as they will stand once these effects have set theirs.
+Flags afterwards(const Flags& now, const Effects& effects) {
+    Flags after = now;
+    for (const Mention& named : mentionsOf(effects)) {
+        if (named.kind == Mention::Kind::Flag && named.holds(now)) after.set({named.path.text}, named.frame);
+    }
+    return after;
+}
+
+}  // namespace
+
 RoomClip::RoomClip(Clip& clip, LevelRoot& root, const Level& level, const Surroundings& surroundings)
     : clip_(clip),
       root_(root),
@@ -115,16 +128,18 @@ void RoomClip::foresee(const Clip* pressed) {
             }
         }
         // A tray item pressed is most likely dragged onto the place here that wants it, which may lead on,
-        // by the drop itself or by the play it starts there.
+        // by the drop itself or by the play it starts there, once the drop has set its flags: the last of
+        // a set leads on where the others do not.
         for (const DropRule& drop : scene().drops) {
             const bool carried = std::ranges::any_of(
                 drop.items, [&](int number) { return side(number).lastName() == clip->name(); });
             if (!carried || !drop.needs(flags_)) continue;
+            const Flags after = afterwards(flags_, drop.effects);
             for (const Mention& named : mentionsOf(drop.effects)) {
-                if (named.kind == Mention::Kind::Scene && named.holds(flags_)) add(named.path.text);
+                if (named.kind == Mention::Kind::Scene && named.holds(after)) add(named.path.text);
             }
             for (const Scene::Exit& exit : scene().exits) {
-                if (exit.clip == drop.target.lastName() && exit.holds(flags_)) add(exit.scene);
+                if (exit.clip == drop.target.lastName() && exit.holds(after)) add(exit.scene);
             }
         }
     }
@@ -152,6 +167,14 @@ stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, con
     seen_.note(clip_, sceneLabel());
     if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
         seen_.notePress(*pressed, clip_, sceneLabel());
+    // And as the room stands now, the rows of a scene and of the close-ups copied on it send these clips on.
+    seen_.forgetEntries();
+    for (const auto& [label, rules] : level_.scenes()) {
+        for (const Mention& named : rules.rowMentions) {
+            if (named.kind == Mention::Kind::Clip && named.holds(flags_))
+                seen_.noteEntry(label, named.path.text, named.frame);
+        }
+    }
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);
     // All that the scene a press leads to may show comes first, what its rules show on entry too.
     std::vector<stage::AssetPtr> first;

@@ -18,6 +18,7 @@ Clip* Overlay::openIn(const Context& context) const {
 
 Scene& Scene::rebuild(When test, Effects effects) {
     rows_.push_back(when(std::move(test), std::move(effects)));
+    std::ranges::copy(rows_.back().mentions(), std::back_inserter(rowMentions));
     return mention(rows_.back().mentions());
 }
 
@@ -27,16 +28,19 @@ Scene& Scene::restore(When done, const Effects& effects) {
 
 Scene& Scene::first(Effects effects) {
     first_ = std::move(first_) + effects;
+    std::ranges::copy(mentionsOf(effects), std::back_inserter(rowMentions));
     return mention(mentionsOf(effects));
 }
 
 Scene& Scene::last(Effects effects) {
     last_ = std::move(last_) + effects;
+    std::ranges::copy(mentionsOf(effects), std::back_inserter(rowMentions));
     return mention(mentionsOf(effects));
 }
 
 Scene& Scene::watch(Effects effects) {
     watch_ = std::move(watch_) + effects;
+    std::ranges::copy(mentionsOf(effects), std::back_inserter(rowMentions));
     return mention(mentionsOf(effects));
 }
 

@@ -85,6 +85,8 @@ public:
     std::vector<int> setOut;
     std::map<std::string, std::vector<int>> codes;
     std::vector<Mention> mentions;
+    /// Those of the rows, which run on every entry.
+    std::vector<Mention> rowMentions;
     /// A tap that may change the scene: the last name of its clip, the scene it may lead to, and when.
     struct Exit {
         std::string clip, scene;

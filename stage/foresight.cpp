@@ -72,6 +72,16 @@ void LastSeen::notePress(const Clip& pressed, const Clip& timeline, std::string_
     }
 }
 
+void LastSeen::noteEntry(std::string_view scene, std::string_view path, int frame) {
+    std::vector<int>& frames = entries_[keyOf(scene, path)];
+    if (std::ranges::find(frames, frame) == frames.end()) frames.push_back(frame);
+}
+
+std::vector<int> LastSeen::entryFrames(std::string_view scene, std::string_view path) const {
+    const auto found = entries_.find(keyOf(scene, path));
+    return found == entries_.end() ? std::vector<int>() : found->second;
+}
+
 const LastSeen::Look* LastSeen::find(std::string_view scene, std::string_view path) const {
     const auto found = looks_.find(keyOf(scene, path));
     return found == looks_.end() ? nullptr : &found->second;
@@ -102,10 +112,15 @@ struct Foresight::Visit {
             for (const auto& child : symbol.children) (*this)(*child, frame, surely, within, under);
             return;
         }
-        for (const auto& child : symbol.children)
-            (*this)(*child, look ? look->frame : 1, surely, within, under);
-        if (!look) return;
-        for (const int next : look->next) {
+        const int shown = look ? look->frame : 1;
+        for (const auto& child : symbol.children) (*this)(*child, shown, surely, within, under);
+        std::vector<int> onward = look ? look->next : std::vector<int>();
+        if (!nameOf(symbol).empty() && !symbol.backdrop) {
+            for (const int sent : into.seen_.entryFrames(scene, own)) {
+                if (sent != shown && std::ranges::find(onward, sent) == onward.end()) onward.push_back(sent);
+            }
+        }
+        for (const int next : onward) {
             for (const auto& child : symbol.children) (*this)(*child, next, false, within, under);
         }
     }

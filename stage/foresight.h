@@ -25,14 +25,22 @@ public:
     /// Notes that a tap on `pressed` may step it, and the timelines around it, to their next frame or stop.
     void notePress(const Clip& pressed, const Clip& timeline, std::string_view scene);
     const Look* find(std::string_view scene, std::string_view path) const;
+    /// Notes that the rules of `scene`, as the room stands, send that clip to `frame` on every entry.
+    void noteEntry(std::string_view scene, std::string_view path, int frame);
+    /// Forgets what the rules sent, for the room's state may have changed since.
+    void forgetEntries() { entries_.clear(); }
+    /// The frames that the rules send the clip to on entry.
+    std::vector<int> entryFrames(std::string_view scene, std::string_view path) const;
 
 private:
-    std::map<std::string, Look, std::less<>> looks_;  ///< By "scene/path".
+    std::map<std::string, Look, std::less<>> looks_;                ///< By "scene/path".
+    std::map<std::string, std::vector<int>, std::less<>> entries_;  ///< By "scene/path".
 };
 
 /// The pictures that a timeline will show on one of its frames, each once: first those it surely shows, in
 /// the order drawn, then those it may show by a rule or by the next tap, in that order. A clip of a
-/// timeline of its own shows the frame it was last seen on, and otherwise its first. Hidden clips count,
+/// timeline of its own shows the frame it was last seen on, and otherwise its first, and may show those that
+/// the rules send it to on entry. Hidden clips count,
 /// since rules show them, but behind those that show; of the hidden backdrops, which stand for the walls a
 /// close-up may be opened from, only that of `wall`.
 std::vector<AssetPtr> picturesOn(const Symbol& timeline, int frame, std::string_view wall = {},

@@ -121,6 +121,28 @@ TEST_F(Families, APressOnATrayItemForeseesWhereItsDropHereLeads) {
     EXPECT_EQ(room->sceneLabel(), "img16");
 }
 
+// Only the item that fills the set leads on: its press foresees where the full set leads, the others' do not.
+TEST_F(Families, APressOnTheItemThatFillsASetForeseesWhereTheSetLeads) {
+    pictures = "level17";
+    level.layout.style = RoomLayout::Style::Named;
+    level.closeUp("img16", "img1")
+        .add(DropSet{
+            .on = "paperuse", .slots = {{11, "", hit(5)}, {12, "", hit(6)}}, .full = {goTo("img17")}});
+    level.closeUp("img17", "img1");
+    start("img16", {11, 12});
+    run(1);
+    for (const bool otherIn : {false, true}) {
+        SCOPED_TRACE(otherIn);
+        room->flags().set(hit(5), otherIn);
+        stage.takeForeseen();
+        stage.pointer().press(centre("side12"));
+        EXPECT_EQ(foreseesFirst(stage.takeForeseen(), *room, "img17"), otherIn);
+        stage.pointer().release(centre("side12"));
+        run(1);
+    }
+    EXPECT_EQ(room->sceneLabel(), "img16");
+}
+
 TEST_F(Families, AHintPlaysOnceAnEntryUntilSilenced) {
     level.closeUp("img23").add(HintAnimation{"sunHint", 8, hit(35)});
     start("img23");

@@ -93,4 +93,33 @@ TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMay
                                      open.image, coin.image, copyOpen.image, copyCoin.image}));
 }
 
+// What the rules send a clip to on entry may show, in the close-up and in its copy, until forgotten.
+TEST(Foresight, AClipMayShowTheFramesThatTheRulesSendItToOnEntry) {
+    const Picture frost = block({0, 0, 9, 9}), thawing = block({0, 0, 9, 9}), clear = block({0, 0, 9, 9}),
+                  copyFrost = block({0, 0, 9, 9}), copyClear = block({0, 0, 9, 9});
+    const auto ice = [](std::string name, std::string role, const std::vector<Picture>& looks) {
+        std::vector<SymbolPtr> frames;
+        for (int frame = 1; frame <= 3; ++frame)
+            frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
+        return made({.name = std::move(name),
+                     .frames = 3,
+                     .children = frames,
+                     .extras = Symbol::Extras{.role = std::move(role)}});
+    };
+    const Symbol room{
+        .frames = 2,
+        .children = {made({.name = "click38",
+                           .on = {1, 1},
+                           .children = {ice("ice38", "ice", {copyFrost, copyFrost, copyClear})},
+                           .extras = Symbol::Extras{.copyOf = "img38"}}),
+                     made({.on = {2, 2}, .children = {ice("ice", "", {frost, thawing, clear})}})},
+        .extras = Symbol::Extras{.labels = {{"img1", 1}, {"img38", 2}}}};
+    LastSeen seen;
+    seen.noteEntry("img38", "ice", 3);
+    EXPECT_EQ(picturesOn(room, 2, {}, seen), (std::vector<AssetPtr>{frost.image, clear.image}));
+    EXPECT_EQ(picturesOn(room, 1, {}, seen), (std::vector<AssetPtr>{copyFrost.image, copyClear.image}));
+    seen.forgetEntries();
+    EXPECT_EQ(picturesOn(room, 2, {}, seen), (std::vector<AssetPtr>{frost.image}));
+}
+
 }  // namespace
