@@ -3,7 +3,20 @@
 namespace {
 
 using namespace room;
-using Families = RoomTest;
+struct Families : RoomTest {
+    // A press on the tray item foresees `scene` only while `flag` is set; each press is let go unused.
+    void pressForeseesOnlyOnceSet(const char* item, Flag flag, const char* scene) {
+        for (const bool set : {false, true}) {
+            SCOPED_TRACE(set);
+            room->flags().set(flag, set);
+            stage.takeForeseen();
+            stage.pointer().press(centre(item));
+            EXPECT_EQ(foreseesFirst(stage.takeForeseen(), *room, scene), set);
+            stage.pointer().release(centre(item));
+            run(1);
+        }
+    }
+};
 
 TEST_F(Families, AnEarlyReleaseWaitsForAnEndFrameThatHasWorkToDo) {
     level.closeUp("img5").add(InputLockAnimation{"pot1", locked(15).releasingAt(14)});
@@ -109,15 +122,8 @@ TEST_F(Families, APressOnATrayItemForeseesWhereItsDropHereLeads) {
     level.closeUp("img17", "img1");
     start("img16", {11});
     run(1);
-    for (const bool wanted : {false, true}) {
-        SCOPED_TRACE(wanted);
-        room->flags().set(hit(5), wanted);
-        stage.takeForeseen();
-        stage.pointer().press(centre("side11"));
-        EXPECT_EQ(foreseesFirst(stage.takeForeseen(), *room, "img17"), wanted);
-        stage.pointer().release(centre("side11"));
-        run(1);
-    }
+    // The drop is wanted once hit 5 is set.
+    pressForeseesOnlyOnceSet("side11", hit(5), "img17");
     EXPECT_EQ(room->sceneLabel(), "img16");
 }
 
@@ -131,15 +137,8 @@ TEST_F(Families, APressOnTheItemThatFillsASetForeseesWhereTheSetLeads) {
     level.closeUp("img17", "img1");
     start("img16", {11, 12});
     run(1);
-    for (const bool otherIn : {false, true}) {
-        SCOPED_TRACE(otherIn);
-        room->flags().set(hit(5), otherIn);
-        stage.takeForeseen();
-        stage.pointer().press(centre("side12"));
-        EXPECT_EQ(foreseesFirst(stage.takeForeseen(), *room, "img17"), otherIn);
-        stage.pointer().release(centre("side12"));
-        run(1);
-    }
+    // Item 12 fills the set once item 11 is in, which hit 5 marks.
+    pressForeseesOnlyOnceSet("side12", hit(5), "img17");
     EXPECT_EQ(room->sceneLabel(), "img16");
 }
 

@@ -9,6 +9,17 @@ namespace {
 
 using namespace stage;
 
+// A clip of three frames, each showing one of `looks`.
+SymbolPtr threeLooks(std::string name, std::string role, const std::vector<Picture>& looks) {
+    std::vector<SymbolPtr> frames;
+    for (int frame = 1; frame <= 3; ++frame)
+        frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
+    return made({.name = std::move(name),
+                 .frames = 3,
+                 .children = frames,
+                 .extras = Symbol::Extras{.role = std::move(role)}});
+}
+
 // Those sure to show come first, so that a budget that cuts the list keeps them.
 TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameAndTheFirstOfEachTimelineInside) {
     const Picture wall = block({0, 0, 800, 480}), other = block({0, 0, 800, 480}), door = block({0, 0, 9, 9}),
@@ -43,15 +54,6 @@ TEST(Foresight, TheScenesPicturesAreThoseOnItsFrameAndTheFirstOfEachTimelineInsi
 
 // A close-up and its copy on the wall share what they show: what the copy shows now, the close-up will.
 TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMayFollow) {
-    const auto door = [](std::string name, std::string role, const std::vector<Picture>& looks) {
-        std::vector<SymbolPtr> frames;
-        for (int frame = 1; frame <= 3; ++frame)
-            frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
-        return made({.name = std::move(name),
-                     .frames = 3,
-                     .children = frames,
-                     .extras = Symbol::Extras{.role = std::move(role)}});
-    };
     const auto piece = [] { return block({0, 0, 9, 9}); };
     const Picture wall = piece(), shut = piece(), ajar = piece(), open = piece(), key = piece(),
                   coin = piece(), copyShut = piece(), copyAjar = piece(), copyOpen = piece(),
@@ -62,12 +64,12 @@ TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMay
                               made({.on = {1, 1}, .picture = wall}),
                               made({.name = "click5",
                                     .on = {1, 1},
-                                    .children = {door("door5", "door", {copyShut, copyAjar, copyOpen}),
+                                    .children = {threeLooks("door5", "door", {copyShut, copyAjar, copyOpen}),
                                                  made({.name = "key", .hidden = true, .picture = copyKey}),
                                                  made({.name = "coin", .picture = copyCoin})},
                                     .extras = Symbol::Extras{.copyOf = "img5"}}),
                               made({.on = {2, 2},
-                                    .children = {door("door", "", {shut, ajar, open}),
+                                    .children = {threeLooks("door", "", {shut, ajar, open}),
                                                  made({.name = "key", .hidden = true, .picture = key}),
                                                  made({.name = "coin", .picture = coin})}}),
                           },
@@ -97,22 +99,13 @@ TEST(Foresight, AClipShowsAsItWasLastSeenHereOrInACopyAndWhereAPressMaySendItMay
 TEST(Foresight, AClipMayShowTheFramesThatTheRulesSendItToOnEntry) {
     const Picture frost = block({0, 0, 9, 9}), thawing = block({0, 0, 9, 9}), clear = block({0, 0, 9, 9}),
                   copyFrost = block({0, 0, 9, 9}), copyClear = block({0, 0, 9, 9});
-    const auto ice = [](std::string name, std::string role, const std::vector<Picture>& looks) {
-        std::vector<SymbolPtr> frames;
-        for (int frame = 1; frame <= 3; ++frame)
-            frames.push_back(made({.on = {frame, frame}, .picture = looks[frame - 1]}));
-        return made({.name = std::move(name),
-                     .frames = 3,
-                     .children = frames,
-                     .extras = Symbol::Extras{.role = std::move(role)}});
-    };
     const Symbol room{
         .frames = 2,
         .children = {made({.name = "click38",
                            .on = {1, 1},
-                           .children = {ice("ice38", "ice", {copyFrost, copyFrost, copyClear})},
+                           .children = {threeLooks("ice38", "ice", {copyFrost, copyFrost, copyClear})},
                            .extras = Symbol::Extras{.copyOf = "img38"}}),
-                     made({.on = {2, 2}, .children = {ice("ice", "", {frost, thawing, clear})}})},
+                     made({.on = {2, 2}, .children = {threeLooks("ice", "", {frost, thawing, clear})}})},
         .extras = Symbol::Extras{.labels = {{"img1", 1}, {"img38", 2}}}};
     LastSeen seen;
     seen.noteEntry("img38", "ice", 3);
