@@ -12,6 +12,8 @@ namespace {
 // Each piece is one more copy to draw, and a margin around it to hold: a picture is packed only if that
 // saves at least this many bytes, and a quarter of it.
 constexpr size_t kWorthSaving = 256 << 10;
+// Packed pictures are made no wider than this, which every GL takes, unless the whole is.
+constexpr int kWidest = 4096;
 
 const Uint32* rowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
@@ -145,14 +147,24 @@ Surface packParts(const SDL_Surface& picture, Pieces& pieces) {
     pieces = {};
     const size_t whole = static_cast<size_t>(picture.w) * picture.h * 4;
     if (!picture.format->Amask || picture.format->BytesPerPixel != 4 || whole < kWorthSaving) return nullptr;
-    // Joined parts are fewer to draw, but of mixed heights, which shelves hold less tightly.
-    const int width = picture.w + 2;
-    int height = 0, rowsHeight = 0;
-    std::vector<Piece> placed = place(partsOf(picture, true), width, height);
-    if (placed.empty()) return nullptr;  // Nothing shows: seldom, and cheap to draw whole.
-    if (std::vector<Piece> rows = place(partsOf(picture, false), width, rowsHeight); rowsHeight < height) {
-        placed = std::move(rows);
-        height = rowsHeight;
+    // Joined parts are fewer to draw, but of mixed heights, which shelves hold less tightly; and a picture
+    // wider than the whole may hold runs side by side that would each fill a shelf of its width.
+    const std::vector<Part> joined = partsOf(picture, true);
+    if (joined.empty()) return nullptr;  // Nothing shows: seldom, and cheap to draw whole.
+    const std::vector<Part> rows = partsOf(picture, false);
+    std::vector<Piece> placed;
+    int width = 0, height = 0;
+    for (const int wider : {4, 5, 6, 8}) {
+        const int tried = std::max(picture.w + 2, std::min(picture.w * wider / 4 + 2, kWidest));
+        for (const std::vector<Part>* parts : {&joined, &rows}) {
+            int tall = 0;
+            std::vector<Piece> laid = place(*parts, tried, tall);
+            if (placed.empty() || static_cast<long>(tried) * tall < static_cast<long>(width) * height) {
+                placed = std::move(laid);
+                width = tried;
+                height = tall;
+            }
+        }
     }
     const size_t packedBytes = static_cast<size_t>(width) * height * 4;
     if (packedBytes + kWorthSaving > whole || packedBytes > whole / 4 * 3) return nullptr;
