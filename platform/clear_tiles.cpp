@@ -23,28 +23,88 @@ Uint32* rowOf(SDL_Surface& surface, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
 }
 
-// What a band of rows holds, column by column, with a row of margin above and below.
-struct Columns {
-    std::vector<Uint8> shows;  ///< A pixel is not clear.
-    std::vector<Uint8> alike;  ///< All its pixels are `colour`.
-    std::vector<Uint32> colour;
-};
-
-// What a tile is, from the columns that filtering reaches from it.
+// What a tile is, from the pixels that filtering reaches from it.
 struct Tile {
     bool shows, solid;
     Uint32 colour;
 };
 
-Tile tileAt(const Columns& columns, int first, int end) {
-    first = std::max(0, first - 1);
-    end = std::min(static_cast<int>(columns.shows.size()), end + 1);
-    Tile tile{false, true, columns.colour[first]};
-    for (int x = first; x < end; ++x) {
-        tile.shows |= columns.shows[x] != 0;
-        tile.solid &= columns.alike[x] && columns.colour[x] == tile.colour;
+// Of a band of rows, with a row of margin above and below: by column, the alpha of all its pixels together,
+// and the bits in which any of them differs from the first. Plain bitwise sums, which the compiler runs
+// several columns at a time.
+void scanBand(const SDL_Surface& picture, int first, int end, Uint32* __restrict shown,
+              Uint32* __restrict differs, Uint32* __restrict colour) {
+    const int width = picture.w;
+    const Uint32 alpha = picture.format->Amask;
+    std::copy_n(rowOf(picture, first), width, colour);
+    std::fill_n(shown, width, 0);
+    std::fill_n(differs, width, 0);
+    for (int y = first; y < end; ++y) {
+        const Uint32* __restrict row = rowOf(picture, y);
+        for (int x = 0; x < width; ++x) {
+            shown[x] |= row[x] & alpha;
+            differs[x] |= row[x] ^ colour[x];
+        }
     }
-    return tile;
+}
+
+// Row by row of tiles.
+std::vector<Tile> tilesOf(const SDL_Surface& picture) {
+    const int width = picture.w, height = picture.h;
+    const int across = (width + kTile - 1) / kTile;
+    std::vector<Uint32> shown(width), differs(width), colour(width);
+    std::vector<Tile> tiles;
+    for (int top = 0; top < height; top += kTile) {
+        scanBand(picture, std::max(0, top - 1), std::min(height, top + kTile + 1), shown.data(),
+                 differs.data(), colour.data());
+        for (int tile = 0; tile < across; ++tile) {
+            const int first = std::max(0, tile * kTile - 1), end = std::min(width, tile * kTile + kTile + 1);
+            Tile made{false, true, colour[first]};
+            for (int x = first; x < end; ++x) {
+                made.shows |= shown[x] != 0;
+                made.solid &= differs[x] == 0 && colour[x] == made.colour;
+            }
+            tiles.push_back(made);
+        }
+    }
+    return tiles;
+}
+
+std::vector<Part> partsFrom(const std::vector<Tile>& tiles, int width, int height, bool joined) {
+    const int across = (width + kTile - 1) / kTile;
+    std::vector<Part> parts;
+    // The part that ends on the tile row above, by its first tile.
+    std::vector<int> above(across, -1), here(across);
+    for (int top = 0; top < height; top += kTile) {
+        const Tile* row = &tiles[static_cast<size_t>(top / kTile) * across];
+        const int bottom = std::min(height, top + kTile);
+        std::ranges::fill(here, -1);
+        for (int tile = 0; tile < across;) {
+            const Tile kind = row[tile];
+            int end = tile + 1;
+            const auto alike = [&](const Tile& next) {
+                return next.shows && next.solid == kind.solid && (!kind.solid || next.colour == kind.colour);
+            };
+            while (kind.shows && end < across && alike(row[end])) ++end;
+            if (kind.shows) {
+                const Part run{{tile * kTile, top, std::min(width, end * kTile) - tile * kTile, bottom - top},
+                               kind.solid,
+                               kind.solid ? kind.colour : 0};
+                const int part = above[tile];
+                if (part >= 0 && (joined || run.solid) && parts[part].rect.w == run.rect.w &&
+                    parts[part].solid == run.solid && parts[part].colour == run.colour) {
+                    parts[part].rect.h += run.rect.h;
+                    here[tile] = part;
+                } else {
+                    here[tile] = static_cast<int>(parts.size());
+                    parts.push_back(run);
+                }
+            }
+            tile = end;
+        }
+        std::swap(above, here);
+    }
+    return parts;
 }
 
 // Shelf by shelf, tallest first, in a picture as wide as the whole and its margins.
@@ -92,55 +152,7 @@ std::vector<Piece> place(const std::vector<Part>& parts, int width, int& height)
 }  // namespace
 
 std::vector<Part> partsOf(const SDL_Surface& picture, bool joined) {
-    const int width = picture.w, height = picture.h;
-    const int across = (width + kTile - 1) / kTile;
-    const Uint32 alpha = picture.format->Amask;
-    std::vector<Part> parts;
-    // The part that ends on the tile row above, by its first tile.
-    std::vector<int> above(across, -1), here(across);
-    Columns columns{std::vector<Uint8>(width), std::vector<Uint8>(width), std::vector<Uint32>(width)};
-    std::vector<Tile> tiles(across);
-    for (int top = 0; top < height; top += kTile) {
-        const int bottom = std::min(height, top + kTile), first = std::max(0, top - 1);
-        std::ranges::fill(columns.shows, 0);
-        std::ranges::fill(columns.alike, 1);
-        std::copy_n(rowOf(picture, first), width, columns.colour.begin());
-        for (int y = first; y < std::min(height, bottom + 1); ++y) {
-            const Uint32* row = rowOf(picture, y);
-            for (int x = 0; x < width; ++x) {
-                columns.shows[x] |= (row[x] & alpha) != 0;
-                columns.alike[x] &= row[x] == columns.colour[x];
-            }
-        }
-        for (int tile = 0; tile < across; ++tile)
-            tiles[tile] = tileAt(columns, tile * kTile, tile * kTile + kTile);
-        std::ranges::fill(here, -1);
-        for (int tile = 0; tile < across;) {
-            const Tile kind = tiles[tile];
-            int end = tile + 1;
-            const auto alike = [&](const Tile& next) {
-                return next.shows && next.solid == kind.solid && (!kind.solid || next.colour == kind.colour);
-            };
-            while (kind.shows && end < across && alike(tiles[end])) ++end;
-            if (kind.shows) {
-                const Part run{{tile * kTile, top, std::min(width, end * kTile) - tile * kTile, bottom - top},
-                               kind.solid,
-                               kind.solid ? kind.colour : 0};
-                const int part = above[tile];
-                if (part >= 0 && (joined || run.solid) && parts[part].rect.w == run.rect.w &&
-                    parts[part].solid == run.solid && parts[part].colour == run.colour) {
-                    parts[part].rect.h += run.rect.h;
-                    here[tile] = part;
-                } else {
-                    here[tile] = static_cast<int>(parts.size());
-                    parts.push_back(run);
-                }
-            }
-            tile = end;
-        }
-        std::swap(above, here);
-    }
-    return parts;
+    return partsFrom(tilesOf(picture), picture.w, picture.h, joined);
 }
 
 Surface packParts(const SDL_Surface& picture, Pieces& pieces) {
@@ -149,9 +161,10 @@ Surface packParts(const SDL_Surface& picture, Pieces& pieces) {
     if (!picture.format->Amask || picture.format->BytesPerPixel != 4 || whole < kWorthSaving) return nullptr;
     // Joined parts are fewer to draw, but of mixed heights, which shelves hold less tightly; and a picture
     // wider than the whole may hold runs side by side that would each fill a shelf of its width.
-    const std::vector<Part> joined = partsOf(picture, true);
+    const std::vector<Tile> tiles = tilesOf(picture);
+    const std::vector<Part> joined = partsFrom(tiles, picture.w, picture.h, true);
     if (joined.empty()) return nullptr;  // Nothing shows: seldom, and cheap to draw whole.
-    const std::vector<Part> rows = partsOf(picture, false);
+    const std::vector<Part> rows = partsFrom(tiles, picture.w, picture.h, false);
     std::vector<Piece> placed;
     int width = 0, height = 0;
     for (const int wider : {4, 5, 6, 8}) {
