@@ -12,8 +12,8 @@ namespace {
 // Each piece is one more copy to draw, and a margin around it to hold: a picture is packed only if that
 // saves at least this many bytes, and a quarter of it.
 constexpr size_t kWorthSaving = 256 << 10;
-// Packed pictures are made no wider than this, which every GL takes, unless the whole is.
-constexpr int kWidest = 4096;
+// Packed pictures are made no wider than this unless the whole is: a texture size that even small GLs take.
+constexpr int kWidest = 2048;
 
 const Uint32* rowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
