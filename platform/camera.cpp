@@ -42,10 +42,10 @@ bool saveWebP(const SDL_Surface& print, const std::filesystem::path& file) {
 
 }  // namespace
 
-Camera::Camera(int pixelsPerUnit)
+Camera::Camera(int pixelsPerUnit, Holding holding)
     : film_(blank(pixelsPerUnit * static_cast<int>(stage::kStageRect.w),
                   pixelsPerUnit * static_cast<int>(stage::kStageRect.h))),
-      renderer_(SdlRenderer(SDL_CreateSoftwareRenderer(film_.get()))) {}
+      renderer_(SdlRenderer(SDL_CreateSoftwareRenderer(film_.get())), {}, holding) {}
 
 void Camera::shoot(const stage::DrawList& list, const std::filesystem::path& file, int width, int height) {
     renderer_.draw(list);

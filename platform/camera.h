@@ -10,8 +10,9 @@ namespace platform {
 class Camera {
 public:
     /// It draws at this many pixels a stage unit and scales the result to each shot's size. Pictures are
-    /// baked at 2; 1 is four times as fast.
-    explicit Camera(int pixelsPerUnit = 2);
+    /// baked at 2; 1 is four times as fast. It holds pictures whole unless told otherwise, as it draws them
+    /// scaled on whole pixels only.
+    explicit Camera(int pixelsPerUnit = 2, Holding holding = Holding::Whole);
 
     /// Writes a JPEG if the name ends in .jpg, a WebP picture if it ends in .webp, and a PNG otherwise.
     /// Throws if it cannot.

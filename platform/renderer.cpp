@@ -43,27 +43,29 @@ void Renderer::letGoOfFrame() {
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Transform& toPixels) {
-    SDL_Texture* texture = textures_.texture(sprite);
-    if (!texture) return;
+    const Textures::Held held = textures_.texture(sprite);
+    if (!held.texture) return;
     const Rect mask = toPixels(sprite.mask.value_or(kStageRect));
     const SDL_Rect clip{static_cast<int>(mask.x), static_cast<int>(mask.y), static_cast<int>(mask.w),
                         static_cast<int>(mask.h)};
     SDL_RenderSetClipRect(renderer_.get(), sprite.mask ? &clip : nullptr);
 
-    const Rect rect = sprite.image ? sprite.rect : textRect(texture);
+    const Rect rect = sprite.image ? sprite.rect : textRect(held.texture);
     for (int i = 0; sprite.glow && i < kGlowCopies; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * i / kGlowCopies;
         const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * (i % 2 ? kGlowReach : kGlowReach * 0.6f);
         copy(textures_.silhouette(sprite), rect, toPixels * Transform::translation(offset) * sprite.transform,
              *sprite.glow, sprite.opacity * 0.35f);
     }
-    copy(texture, rect, toPixels * sprite.transform, 0x010101 * static_cast<Color>(255 * sprite.brightness),
+    copy(held, rect, toPixels * sprite.transform, 0x010101 * static_cast<Color>(255 * sprite.brightness),
          sprite.opacity);
 }
 
 // SDL turns and flips rectangles but cannot shear them; the little shear that a stretched window gives a
 // turned picture is dropped.
-void Renderer::copy(SDL_Texture* texture, const Rect& rect, const Transform& t, Color tint, float opacity) {
+void Renderer::copy(const Textures::Held& held, const Rect& rect, const Transform& t, Color tint,
+                    float opacity) {
+    SDL_Texture* texture = held.texture;
     const float across = std::hypot(t.a, t.b);
     if (!texture || across == 0) return;
     const Rect place =
@@ -79,13 +81,41 @@ void Renderer::copy(SDL_Texture* texture, const Rect& rect, const Transform& t, 
         const SDL_FRect target{left, top, std::round(place.right()) - left, std::round(place.bottom()) - top};
         const int flips = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (target.w < 1 || target.h < 1) return;
-        SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flips));
+        copyPieces(held, target, 0, static_cast<SDL_RendererFlip>(flips));
     } else if (place.w >= 1 && place.h >= 1) {
-        const SDL_FRect target{place.x, place.y, place.w, place.h};
-        SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target,
-                          std::atan2(t.b, t.a) * 180 / std::numbers::pi, nullptr,
-                          t.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        copyPieces(held, {place.x, place.y, place.w, place.h}, std::atan2(t.b, t.a) * 180 / std::numbers::pi,
+                   t.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+// A packed picture is drawn piece by piece, each where it lies in the whole and turned about the whole's
+// centre, so that each of its pixels is sampled as the whole picture's would be.
+void Renderer::copyPieces(const Textures::Held& held, const SDL_FRect& whole, double angle,
+                          SDL_RendererFlip flips) {
+    if (held.pieces.empty()) {
+        SDL_RenderCopyExF(renderer_.get(), held.texture, nullptr, &whole, angle, nullptr, flips);
+        return;
+    }
+    // Multiplied before dividing, which is exact at both ends of the picture.
+    const auto edge = [](float start, float length, int at, int of, bool flipped) {
+        return start + length * static_cast<float>(flipped ? of - at : at) / static_cast<float>(of);
+    };
+    const bool acrossFlipped = flips & SDL_FLIP_HORIZONTAL, downFlipped = flips & SDL_FLIP_VERTICAL;
+    const SDL_FPoint centre{whole.x + whole.w / 2, whole.y + whole.h / 2};
+    for (const Piece& piece : held.pieces.pieces) {
+        const SDL_Rect& part = piece.whole;
+        const int width = held.pieces.width, height = held.pieces.height;
+        const float left =
+            edge(whole.x, whole.w, acrossFlipped ? part.x + part.w : part.x, width, acrossFlipped);
+        const float right =
+            edge(whole.x, whole.w, acrossFlipped ? part.x : part.x + part.w, width, acrossFlipped);
+        const float top = edge(whole.y, whole.h, downFlipped ? part.y + part.h : part.y, height, downFlipped);
+        const float bottom =
+            edge(whole.y, whole.h, downFlipped ? part.y : part.y + part.h, height, downFlipped);
+        const SDL_FRect target{left, top, right - left, bottom - top};
+        const SDL_FPoint about{centre.x - left, centre.y - top};
+        SDL_RenderCopyExF(renderer_.get(), held.texture, &piece.packed, &target, angle,
+                          angle == 0 ? nullptr : &about, flips);
     }
 }
 

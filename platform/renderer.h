@@ -8,8 +8,9 @@ namespace platform {
 class Renderer {
 public:
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready.
-    explicit Renderer(SdlRenderer renderer, std::function<void()> decoded = {})
-        : renderer_(std::move(renderer)), textures_(renderer_.get(), std::move(decoded)) {}
+    explicit Renderer(SdlRenderer renderer, std::function<void()> decoded = {},
+                      Holding holding = Holding::Whole)
+        : renderer_(std::move(renderer)), textures_(renderer_.get(), std::move(decoded), holding) {}
 
     /// The decoding half of draw(), for whoever wants to time it.
     void prepare(const stage::DrawList& list) { textures_.prepare(list); }
@@ -25,8 +26,9 @@ public:
 private:
     void letGoOfFrame();
     void drawSprite(const stage::Sprite& sprite, const stage::Transform& toPixels);
-    void copy(SDL_Texture* texture, const stage::Rect& rect, const stage::Transform& transform,
+    void copy(const Textures::Held& held, const stage::Rect& rect, const stage::Transform& transform,
               stage::Color tint, float opacity);
+    void copyPieces(const Textures::Held& held, const SDL_FRect& whole, double angle, SDL_RendererFlip flips);
 
     SdlRenderer renderer_;
     Textures textures_;

@@ -87,16 +87,24 @@ std::vector<AssetPtr> withinBudget(const std::vector<AssetPtr>& pictures, size_t
     return chosen;
 }
 
-Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded)
+// Packed where it is decoded, off the drawing thread for all but the smallest, which are never packed.
+Decoded decodeHeld(const Asset& picture, Holding holding) {
+    Decoded made;
+    made.surface = decodePicture(picture, made.failure);
+    if (!made.surface || holding == Holding::Whole) return made;
+    if (Surface packed = packParts(*made.surface, made.pieces)) made.surface = std::move(packed);
+    return made;
+}
+
+Textures::Textures(SDL_Renderer* renderer, std::function<void()> decoded, Holding holding)
     : renderer_(renderer),
+      holding_(holding),
       ahead_(
           kAheadDecoders,
-          [](const Asset& image) {
+          [holding](const Asset& image) {
               // A large picture decoded ahead is not laid on top of the heap that the last ones freed.
               if (bytesOf(image).value_or(0) >= kReleaseBefore) returnFreedMemory();
-              Decoded made;
-              made.surface = decodePicture(image, made.failure);
-              return made;
+              return decodeHeld(image, holding);
           },
           std::move(decoded), SDL_TLSCleanup, kAheadInFlight,
           [](const Asset& image) { return bytesOf(image).value_or(0); }) {
@@ -135,10 +143,9 @@ void fill(SDL_Texture* texture, const Band& band) {
     SDL_UpdateTexture(texture, &rows, band.pixels, band.pitch);
 }
 
-Decoded surfaceOf(const Sprite& sprite, bool silhouette) {
-    Decoded made;
-    made.surface =
-        sprite.image ? decodePicture(*sprite.image, made.failure) : write(*sprite.style, sprite.text);
+Decoded surfaceOf(const Sprite& sprite, bool silhouette, Holding holding) {
+    Decoded made =
+        sprite.image ? decodeHeld(*sprite.image, holding) : Decoded{write(*sprite.style, sprite.text)};
     if (made.surface && silhouette) whiten(*made.surface);
     return made;
 }
@@ -175,7 +182,7 @@ void Textures::prepare(const DrawList& list) {
     // Uploads a picture, and its outline if that is wanted too.
     const auto uploadPicture = [&](Entry& entry, const Asset& picture, Decoded made) {
         if (const auto outline = outlines.find(&picture); outline != outlines.end() && made.surface) {
-            Decoded white{Surface(SDL_DuplicateSurface(made.surface.get())), {}};
+            Decoded white{Surface(SDL_DuplicateSurface(made.surface.get())), made.pieces, {}};
             if (white.surface) whiten(*white.surface);
             upload(*outline->second, std::move(white));
         }
@@ -196,7 +203,7 @@ void Textures::prepare(const DrawList& list) {
             place->second.source = sprite.image ? sprite.image : sprite.style->font;
             if (!sprite.image) {
                 // The text renderer is for this thread only.
-                upload(place->second, surfaceOf(sprite, silhouette));
+                upload(place->second, surfaceOf(sprite, silhouette, holding_));
                 continue;
             }
             const long pixels = pixelsOf(*sprite.image);
@@ -268,7 +275,8 @@ void Textures::prepare(const DrawList& list) {
                     };
                     job.banded = decodeInBands(*job.sprite->image, take, job.made.failure);
                 }
-                if (job.banded == Banded::Unsuited) job.made = surfaceOf(*job.sprite, job.silhouette);
+                if (job.banded == Banded::Unsuited)
+                    job.made = surfaceOf(*job.sprite, job.silhouette, holding_);
                 const std::scoped_lock lock(mutex);
                 decoded.push_back({mine, {}, {}});
                 ready.notify_one();
@@ -278,10 +286,10 @@ void Textures::prepare(const DrawList& list) {
     }
     for (const auto& [entry, sprite] : ahead) {
         std::optional<Decoded> made = ahead_.take(*sprite->image);
-        uploadPicture(*entry, *sprite->image, made ? std::move(*made) : surfaceOf(*sprite, false));
+        uploadPicture(*entry, *sprite->image, made ? std::move(*made) : surfaceOf(*sprite, false, holding_));
     }
     for (size_t mine = decodedElsewhere; mine < jobs.size(); ++mine) {
-        jobs[mine].made = surfaceOf(*jobs[mine].sprite, jobs[mine].silhouette);
+        jobs[mine].made = surfaceOf(*jobs[mine].sprite, jobs[mine].silhouette, holding_);
         uploadJob(jobs[mine]);
     }
     for (size_t finished = 0; finished < decodedElsewhere;) {
@@ -318,6 +326,7 @@ void Textures::upload(Entry& entry, Decoded made) {
     }
     if (!made.surface) return;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+    entry.pieces = std::move(made.pieces);
     entry.bytes = static_cast<size_t>(made.surface->pitch) * made.surface->h;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/clear_tiles.h"
 #include "platform/decode_picture.h"
 #include "platform/decode_queue.h"
 #include "platform/sdl.h"
@@ -20,8 +21,16 @@ std::vector<stage::AssetPtr> withinBudget(const std::vector<stage::AssetPtr>& pi
 
 struct Decoded {
     Surface surface;
+    Pieces pieces;        ///< Where the surface's parts lie in the picture, if it is packed.
     std::string failure;  ///< Why there is none.
 };
+
+/// How pictures with clear parts are held. The software renderer places the pieces of a packed picture
+/// only on whole pixels, so that one drawn scaled there would show seams.
+enum class Holding { Whole, Packed };
+
+/// A picture decoded; and packed, if that is wanted and saves enough.
+Decoded decodeHeld(const stage::Asset& picture, Holding holding);
 
 /// Decoded pictures and rendered texts. What has not been drawn for longest goes when the budget is used
 /// up, and a level's pictures go with the level.
@@ -39,7 +48,8 @@ public:
     static constexpr size_t kAheadInFlight = 8 << 20;
 
     /// `decoded` is called on another thread whenever a picture decoded ahead is ready to upload.
-    explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {});
+    explicit Textures(SDL_Renderer* renderer, std::function<void()> decoded = {},
+                      Holding holding = Holding::Whole);
     ~Textures();
 
     /// Begins to decode, off this thread, the first of these pictures that the budget takes; and the first
@@ -53,14 +63,14 @@ public:
     void prepare(const stage::DrawList& list);
     /// Frees the textures dropped on the way to the frame just shown, which the GL has let go of.
     void shown() { retired_.clear(); }
-    /// Null if the picture is garbled.
-    SDL_Texture* texture(const stage::Sprite& sprite) {
-        return entries_.at(keyOf(sprite, false)).texture.get();
-    }
+    /// A texture, and where its parts go if it holds a picture packed.
+    struct Held {
+        SDL_Texture* texture;  ///< Null if the picture is garbled.
+        const Pieces& pieces;
+    };
+    Held texture(const stage::Sprite& sprite) { return held(entries_.at(keyOf(sprite, false))); }
     /// The sprite's outline, filled white.
-    SDL_Texture* silhouette(const stage::Sprite& sprite) {
-        return entries_.at(keyOf(sprite, true)).texture.get();
-    }
+    Held silhouette(const stage::Sprite& sprite) { return held(entries_.at(keyOf(sprite, true))); }
 
     /// A picture that cannot be decoded: the file it is in, and a line that says so.
     struct Damage {
@@ -74,10 +84,12 @@ private:
     struct Entry {
         std::weak_ptr<const stage::Asset> source;
         Texture texture;
+        Pieces pieces;
         size_t bytes = 0;
         long lastUse = 0;
     };
 
+    static Held held(const Entry& entry) { return {entry.texture.get(), entry.pieces}; }
     static Key keyOf(const stage::Sprite& sprite, bool silhouette);
     static Key keyOf(const stage::Asset& image) { return {&image, false, {}}; }
     void upload(Entry& entry, Decoded made);
@@ -88,6 +100,7 @@ private:
     void retire(Entry& entry);
 
     SDL_Renderer* renderer_;
+    Holding holding_;
     std::map<Key, Entry> entries_;
     std::vector<Damage> damaged_;
     long uses_ = 0;

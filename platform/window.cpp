@@ -90,7 +90,7 @@ Window::Video::Video() {
 }
 
 Window::Window(const std::string& title, const std::filesystem::path& icon)
-    : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop) {
+    : window_(openWindow(title)), renderer_(openRenderer(window_.get()), wakeLoop, Holding::Packed) {
     mapLargeBlocksApart();
     // A large picture, decoded beside the first frame rather than before it.
     icon_ = std::async(std::launch::async, [icon] {
