@@ -12,10 +12,10 @@ using stage::Clip;
 
 namespace {
 
-// The flags as they will stand once these effects have set theirs.
-Flags afterwards(const Flags& now, const Effects& effects) {
+// The flags as they will stand once these mentions' flags are set.
+Flags afterwards(const Flags& now, const std::vector<Mention>& mentions) {
     Flags after = now;
-    for (const Mention& named : mentionsOf(effects)) {
+    for (const Mention& named : mentions) {
         if (named.kind == Mention::Kind::Flag && named.holds(now)) after.set({named.path.text}, named.frame);
     }
     return after;
@@ -110,9 +110,15 @@ void RoomClip::enterScene() {
 
 void RoomClip::foresee(const Clip* pressed) {
     std::vector<std::string> scenes;
+    // The flags as the ways that set some leave them, for the rows of the scenes they lead to.
+    std::vector<Flags> ways;
     const auto add = [&](const std::string& label) {
         if (label != sceneLabel() && std::ranges::find(scenes, label) == scenes.end())
             scenes.push_back(label);
+    };
+    const auto addExit = [&](const Scene::Exit& exit, const Flags& before) {
+        add(exit.scene);
+        if (!exit.sets.empty()) ways.push_back(afterwards(before, exit.sets));
     };
     // Tray items lead to their close-ups from any scene.
     const Scene* const rules[] = {&scene(), &level_.anywhere()};
@@ -123,7 +129,7 @@ void RoomClip::foresee(const Clip* pressed) {
         for (const bool holdsNow : {true, false}) {
             for (const Scene* some : rules) {
                 for (const Scene::Exit& exit : some->exits) {
-                    if (exit.clip == clip->name() && exit.holds(flags_) == holdsNow) add(exit.scene);
+                    if (exit.clip == clip->name() && exit.holds(flags_) == holdsNow) addExit(exit, flags_);
                 }
             }
         }
@@ -134,12 +140,13 @@ void RoomClip::foresee(const Clip* pressed) {
             const bool carried = std::ranges::any_of(
                 drop.items, [&](int number) { return side(number).lastName() == clip->name(); });
             if (!carried || !drop.needs(flags_)) continue;
-            const Flags after = afterwards(flags_, drop.effects);
-            for (const Mention& named : mentionsOf(drop.effects)) {
+            const std::vector<Mention> effects = mentionsOf(drop.effects);
+            const Flags after = afterwards(flags_, effects);
+            for (const Mention& named : effects) {
                 if (named.kind == Mention::Kind::Scene && named.holds(after)) add(named.path.text);
             }
             for (const Scene::Exit& exit : scene().exits) {
-                if (exit.clip == drop.target.lastName() && exit.holds(after)) add(exit.scene);
+                if (exit.clip == drop.target.lastName() && exit.holds(after)) addExit(exit, after);
             }
         }
     }
@@ -154,25 +161,31 @@ void RoomClip::foresee(const Clip* pressed) {
 
     // Worked out once the change has been drawn, so that it does not wait for this.
     const std::string pressedPath = pressed ? pressed->path(&clip_) : std::string();
-    clip_.stage().foresee([self = std::weak_ptr(self_), scenes = std::move(scenes), pressedPath, pressLeads] {
+    clip_.stage().foresee([self = std::weak_ptr(self_), scenes = std::move(scenes), ways = std::move(ways),
+                           pressedPath, pressLeads] {
         const auto room = self.lock();
-        return room && (*room)->clip_.alive() ? (*room)->picturesOf(scenes, pressedPath, pressLeads)
+        return room && (*room)->clip_.alive() ? (*room)->picturesOf(scenes, ways, pressedPath, pressLeads)
                                               : stage::Foreseen();
     });
 }
 
-stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
-                                     bool pressLeads) {
+stage::Foreseen RoomClip::picturesOf(const std::vector<std::string>& scenes, const std::vector<Flags>& ways,
+                                     const std::string& pressedPath, bool pressLeads) {
     // What the scene shows now is what its copies elsewhere will show, and the way back finds it so.
     seen_.note(clip_, sceneLabel());
     if (const Clip* pressed = pressedPath.empty() ? nullptr : clip_.find(pressedPath))
         seen_.notePress(*pressed, clip_, sceneLabel());
-    // And as the room stands now, the rows of a scene and of the close-ups copied on it send these clips on.
+    // And as the room stands now, or as a way there leaves it, the rows of a scene and of the close-ups
+    // copied on it send these clips on.
     seen_.forgetEntries();
-    for (const auto& [label, rules] : level_.scenes()) {
-        for (const Mention& named : rules.rowMentions) {
-            if (named.kind == Mention::Kind::Clip && named.holds(flags_))
-                seen_.noteEntry(label, named.path.text, named.frame);
+    std::vector<const Flags*> states{&flags_};
+    for (const Flags& way : ways) states.push_back(&way);
+    for (const Flags* state : states) {
+        for (const auto& [label, rules] : level_.scenes()) {
+            for (const Mention& named : rules.rowMentions) {
+                if (named.kind == Mention::Kind::Clip && named.holds(*state))
+                    seen_.noteEntry(label, named.path.text, named.frame);
+            }
         }
     }
     stage::Foresight foresight(clip_.symbol(), wallShown_, seen_);

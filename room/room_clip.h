@@ -45,9 +45,10 @@ private:
     void enterScene();
     /// Tells the stage what the scenes one tap away show, those that a press on `pressed` leads to first.
     void foresee(const stage::Clip* pressed);
-    /// The pictures of these scenes one tap away; `pressLeads` if the first is where a press leads.
-    stage::Foreseen picturesOf(const std::vector<std::string>& scenes, const std::string& pressedPath,
-                               bool pressLeads);
+    /// The pictures of these scenes one tap away; `pressLeads` if the first is where a press leads. Their
+    /// rows may find the flags as they stand or as one of the `ways` there leaves them.
+    stage::Foreseen picturesOf(const std::vector<std::string>& scenes, const std::vector<Flags>& ways,
+                               const std::string& pressedPath, bool pressLeads);
     /// The wall copies on the scene shown, inner ones first.
     std::vector<stage::Clip*> copiesShown();
     void rewatch();

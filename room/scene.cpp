@@ -45,9 +45,13 @@ Scene& Scene::watch(Effects effects) {
 }
 
 Scene& Scene::leadsBy(const Path& clip, const Effects& effects) {
-    for (const Mention& named : mentionsOf(effects)) {
-        if (named.kind == Mention::Kind::Scene)
-            exits.push_back({clip.lastName(), named.path.text, named.holds});
+    const std::vector<Mention> named = mentionsOf(effects);
+    std::vector<Mention> sets;
+    std::ranges::copy_if(named, std::back_inserter(sets),
+                         [](const Mention& one) { return one.kind == Mention::Kind::Flag; });
+    for (const Mention& one : named) {
+        if (one.kind == Mention::Kind::Scene)
+            exits.push_back({clip.lastName(), one.path.text, one.holds, sets});
     }
     return *this;
 }

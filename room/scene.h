@@ -91,6 +91,7 @@ public:
     struct Exit {
         std::string clip, scene;
         When holds;
+        std::vector<Mention> sets;  ///< The flags that the way there sets, which the scene's rows find set.
     };
     std::vector<Exit> exits;
 

@@ -30,8 +30,9 @@ void ChainAnimation::addTo(Scene& scene) const {
 
 void SceneLink::addTo(Scene& from) const {
     timing.apply(from, clip, also + Effects{goTo(scene)});
-    // A press on the clip is the likeliest start of its play, so it foresees where the play ends.
-    from.leadsBy(clip, {goTo(scene)});
+    // A press on the clip is the likeliest start of its play, so it foresees where the play ends, and the
+    // flags as the play leaves them.
+    from.leadsBy(clip, also + Effects{goTo(scene)});
 }
 
 void WallTransition::addTo(Scene& wall) const {

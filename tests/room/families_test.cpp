@@ -95,6 +95,37 @@ TEST_F(Families, APressOnAClipWhosePlayMovesTheRoomForeseesWhereItEnds) {
     EXPECT_TRUE(foreseesFirst(stage.takeForeseen(), *room, "img6"));
 }
 
+// The rows of the scene that a link leads to find the flags that the link sets on the way: a press on it
+// foresees first what they then show, and only then.
+TEST_F(Families, APressOnALinkForeseesWhatTheRowsThereShowOnceTheLinkHasSetItsFlag) {
+    level.closeUp("img5")
+        .onTap("pot1", {play("pot1")})
+        .add(SceneLink{"pot1", locked(15), "img16", {set(hit(9))}});
+    level.closeUp("img16").last({when(hit(9), {play("anim4", 30)})});
+    start("img5");
+    // What the rows add to the scene once they find the flag set.
+    stage::LastSeen sent = room->lastSeen();
+    const auto picturesThere = [&] {
+        const stage::Symbol& symbol = room->clip().symbol();
+        stage::Foresight there(symbol, "", sent);
+        there.add(symbol.labels().at("img16"));
+        return there.pictures();
+    };
+    const std::vector<stage::AssetPtr> before = picturesThere();
+    sent.noteEntry("img16", "anim4", 30);
+    std::vector<stage::AssetPtr> added = picturesThere();
+    std::erase_if(added, [&](const stage::AssetPtr& picture) { return std::ranges::count(before, picture); });
+    ASSERT_FALSE(added.empty());
+
+    stage.takeForeseen();
+    stage.pointer().press(centre("pot1"));
+    const auto hint = stage.takeForeseen();
+    EXPECT_TRUE(foreseesFirst(hint, *room, "img16"));
+    const std::vector<stage::AssetPtr> first(hint->pictures.begin(), hint->pictures.begin() + hint->needed);
+    for (const stage::AssetPtr& picture : added) EXPECT_TRUE(std::ranges::count(first, picture));
+    EXPECT_EQ(room->flags()[hit(9)], 0);
+}
+
 // A hotspot that leads one of two ways by the room's state foresees the way it leads now.
 TEST_F(Families, APressOnATwoWayHotspotForeseesWhereItLeadsNow) {
     pictures = "level4";
