@@ -91,16 +91,10 @@ struct Foresight::Visit {
     Foresight& into;
 
     // `scene` is the one whose rules name the clip: the timeline's, or the close-up of the copy it is in.
-    // `mirrored`: the keys of the clip around it turn it away on this frame, so that only a back shows.
     void operator()(const Symbol& symbol, int frame, bool surely, std::string_view scene,
-                    const std::string& path, bool mirrored = false) {
+                    const std::string& path) {
         if (symbol.hidden && symbol.backdrop && symbol.copyOf() != into.wall_) return;
         if (!symbol.on.contains(frame)) return;
-        if (symbol.side != Side::Both && mirrored != (symbol.side == Side::Back)) return;
-        // Its keys make it clear on this frame, and whatever it is set to, it shows nothing.
-        const Pose keyed = symbol.keyedPose(static_cast<float>(frame));
-        if (keyed.opacity <= 0) return;
-        const bool turned = keyed.scale.x * keyed.scale.y < 0;
         const std::string own = inside(path, nameOf(symbol));
         const LastSeen::Look* look =
             nameOf(symbol).empty() || symbol.backdrop ? nullptr : into.seen_.find(scene, own);
@@ -115,11 +109,11 @@ struct Foresight::Visit {
         const std::string_view within = symbol.copyOf().empty() ? scene : std::string_view(symbol.copyOf());
         const std::string& under = symbol.copyOf().empty() ? own : std::string();
         if (symbol.frames <= 1) {
-            for (const auto& child : symbol.children) (*this)(*child, frame, surely, within, under, turned);
+            for (const auto& child : symbol.children) (*this)(*child, frame, surely, within, under);
             return;
         }
         const int shown = look ? look->frame : 1;
-        for (const auto& child : symbol.children) (*this)(*child, shown, surely, within, under, turned);
+        for (const auto& child : symbol.children) (*this)(*child, shown, surely, within, under);
         std::vector<int> onward = look ? look->next : std::vector<int>();
         if (!nameOf(symbol).empty() && !symbol.backdrop) {
             for (const int sent : into.seen_.entryFrames(scene, own)) {
@@ -127,7 +121,7 @@ struct Foresight::Visit {
             }
         }
         for (const int next : onward) {
-            for (const auto& child : symbol.children) (*this)(*child, next, false, within, under, turned);
+            for (const auto& child : symbol.children) (*this)(*child, next, false, within, under);
         }
     }
 };

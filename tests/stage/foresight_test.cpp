@@ -115,21 +115,4 @@ TEST(Foresight, AClipMayShowTheFramesThatTheRulesSendItToOnEntry) {
     EXPECT_EQ(picturesOn(room, 2, {}, seen), (std::vector<AssetPtr>{frost.image}));
 }
 
-// As drawn: a door shows the side that its keys turn to the viewer on that frame, and a key that makes a clip
-// clear shows nothing of it, so neither counts against what a scene surely shows.
-TEST(Foresight, OnlyTheSideTurnedToTheViewerAndNothingKeyedClearShows) {
-    const Picture face = block({0, 0, 9, 9}), back = block({0, 0, 9, 9}), glow = block({0, 0, 9, 9});
-    const Symbol room{
-        .frames = 2,
-        .children = {made({.children = {made({.side = Side::Front, .picture = face}),
-                                        made({.side = Side::Back, .picture = back})},
-                           .extras = Symbol::Extras{.keys = {{.frame = 1},
-                                                             {.frame = 2, .pose = {.scale = {-0.2f, 1}}}}}}),
-                     made({.picture = glow,
-                           .extras = Symbol::Extras{.keys = {{.frame = 1, .pose = {.opacity = 0}},
-                                                             {.frame = 2, .pose = {.opacity = 1}}}}})}};
-    EXPECT_EQ(picturesOn(room, 1), std::vector{face.image});
-    EXPECT_EQ(picturesOn(room, 2), (std::vector<AssetPtr>{back.image, glow.image}));
-}
-
 }  // namespace
